@@ -1,0 +1,31 @@
+// Bubble-Sort 1 carries the smallest value of the unsorted tail down to the front; Bubble-Sort 2
+// compares one fixed position with every later one. Both dispatch messages once per pass.
+
+#include "data/value_set.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+
+void SortRun::BubbleSort1() {
+  const int32_t n = anzahl;
+  for (int32_t i = 2; i <= n; ++i) {
+    for (int32_t j = n; j >= i; --j) {
+      if (feld[j - 1] > feld[j]) Exchange(j - 1, j);
+      ++vergleiche;
+    }
+    if (YieldPoint()) return;
+  }
+}
+
+void SortRun::BubbleSort2() {
+  const int32_t n = anzahl;
+  for (int32_t i = 1; i <= n - 1; ++i) {
+    for (int32_t j = i + 1; j <= n; ++j) {
+      if (feld[i] > feld[j]) Exchange(i, j);
+      ++vergleiche;
+    }
+    if (YieldPoint()) return;
+    // Redraws the fixed position's mark, which the erasures of its partners may have notched.
+    EraseAt(i);
+    DrawAt(i);
+  }
+}

@@ -1,0 +1,74 @@
+#include "data/value_set.h"
+
+#include "platform/pseudo_random.h"
+#include "platform/rounding.h"
+
+sfeld feld;
+int32_t anzahl = 0;
+
+namespace {
+
+// Round(numerator * scale / n - offset) in extended precision, in that order of operations.
+int32_t Ramp(int32_t numerator, int32_t scale, int32_t n, int32_t offset = 0) {
+  const long double quotient = static_cast<long double>(numerator) * scale / n;
+  return static_cast<int32_t>(RoundHalfEven(quotient - offset));
+}
+
+int32_t Rising(int32_t i, int32_t n) {
+  return Ramp(i, 20000, n);
+}
+int32_t Falling(int32_t i, int32_t n) {
+  return Ramp(n - i, 20000, n);
+}
+
+}  // namespace
+
+void GenerateValues(int32_t k) {
+  const int32_t n = anzahl;
+  const int32_t h = n / 2;
+  const int32_t t = n / 3;
+  switch (k) {
+    case 0:
+      for (int32_t i = 1; i <= n; ++i)
+        feld[i] = Random(20000);
+      break;
+    case 1:
+      for (int32_t i = 1; i <= n; ++i)
+        feld[i] = Falling(i, n);
+      break;
+    case 2:
+      for (int32_t i = 1; i <= n; ++i)
+        feld[i] = Rising(i, n);
+      break;
+    case 3:
+      for (int32_t i = 1; i <= h; ++i)
+        feld[i] = Ramp(i, 40000, n);
+      for (int32_t i = h + 1; i <= n; ++i)
+        feld[i] = Ramp(n - i, 40000, n);
+      break;
+    case 4:
+      for (int32_t i = 1; i <= h; ++i)
+        feld[i] = Ramp(n - i, 40000, n, 20000);
+      for (int32_t i = h + 1; i <= n; ++i)
+        feld[i] = Ramp(i, 40000, n, 20000);
+      break;
+    case 5:
+      for (int32_t i = 1; i <= t; ++i)
+        feld[i] = Rising(i, n);
+      for (int32_t i = t + 1; i <= 2 * t; ++i)
+        feld[i] = 6666 + Random(6666);
+      for (int32_t i = 2 * t + 1; i <= n; ++i)
+        feld[i] = Rising(i, n);
+      break;
+    case 6:
+      for (int32_t i = 1; i <= n; ++i)
+        feld[i] = (i % 2 != 0) ? Random(20000) : Rising(i, n);
+      break;
+    case 7:
+      for (int32_t i = 1; i <= n; ++i)
+        feld[i] = (i % 2 != 0) ? Falling(i, n) : Rising(i, n);
+      break;
+    default:
+      break;
+  }
+}

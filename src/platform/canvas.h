@@ -1,0 +1,84 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/raster.h"
+
+enum class PenStyle { kSolid, kClear };
+
+// A half-open pixel rectangle: columns left..right-1, rows top..bottom-1.
+struct PixelRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  void Unite(const PixelRect& other) {
+    if (other.IsEmpty()) return;
+    if (IsEmpty()) {
+      *this = other;
+      return;
+    }
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// Drawing on a raster with the rectangle rules the plot is built on. Every write is clipped to
+// the raster and widens the dirty rectangle, which the owner of the raster takes to bring the
+// changed pixels to the screen.
+class Canvas {
+ public:
+  explicit Canvas(Raster& target) : target_(&target) {}
+
+  void SetBrushColor(Color color) { brush_ = color; }
+  Color BrushColor() const { return brush_; }
+  void SetPenStyle(PenStyle style) { pen_ = style; }
+  PenStyle Pen() const { return pen_; }
+
+  // With the clear pen: columns x1..x2-2 and rows y1..y2-2 in the brush colour. With the solid
+  // pen: a black 1-pixel outline on columns x1 and x2-1 and rows y1 and y2-1, the brush inside.
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+  // The 4 x 4 mark of the plot, columns x-2..x+1 and rows y-2..y+1, in the brush colour:
+  // exactly what Rectangle(x-2, y-2, x+3, y+3) paints with the clear pen.
+  void FillMark(int32_t x, int32_t y) {
+    if (x - 2 >= 0 && y - 2 >= 0 && x + 2 <= target_->Width() && y + 2 <= target_->Height()) {
+      for (int32_t row = y - 2; row < y + 2; ++row) {
+        Color* p = target_->Row(row) + (x - 2);
+        p[0] = brush_;
+        p[1] = brush_;
+        p[2] = brush_;
+        p[3] = brush_;
+      }
+      dirty_.Unite({x - 2, y - 2, x + 2, y + 2});
+      return;
+    }
+    Fill(x - 2, y - 2, x + 2, y + 2, brush_);
+  }
+
+  // Copies the whole bitmap with its top left corner at (x, y).
+  void Draw(int32_t x, int32_t y, const Raster& bitmap);
+
+  Raster& Target() { return *target_; }
+  const PixelRect& DirtyRect() const { return dirty_; }
+  PixelRect TakeDirtyRect() {
+    PixelRect taken = dirty_;
+    dirty_ = {};
+    return taken;
+  }
+
+ private:
+  // Fills columns left..right-1 and rows top..bottom-1, clipped.
+  void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom, Color color);
+
+  Raster* target_;
+  Color brush_ = kWhite;
+  PenStyle pen_ = PenStyle::kSolid;
+  PixelRect dirty_;
+};

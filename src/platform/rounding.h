@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// Nearest integer, an exact half going to the even neighbour, whatever the FPU's rounding mode.
+inline int64_t RoundHalfEven(long double x) {
+  const long double below = std::floor(x);
+  const long double fraction = x - below;
+  const auto base = static_cast<int64_t>(below);
+  if (fraction < 0.5L) return base;
+  if (fraction > 0.5L) return base + 1;
+  return (base % 2 == 0) ? base : base + 1;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The recursive sorts nest some 24000 calls on the GUI thread, with a message dispatch at the
+// bottom. Raises the soft stack limit of the process so that the main thread's stack can grow
+// that far in every build, sanitizer builds included. Call it first thing in main().
+void RaiseStackLimit();

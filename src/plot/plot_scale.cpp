@@ -1,0 +1,24 @@
+#include "plot/plot_scale.h"
+
+#include "data/value_set.h"
+
+void PlotScale::Prepare(int32_t width, int32_t count) {
+  if (width != rowsWidth_) {
+    rows_.resize(kPaddingValue + 1);
+    for (int32_t v = 0; v <= kPaddingValue; ++v)
+      rows_[v] = ValueRow(width, v);
+    rowsWidth_ = width;
+  }
+  if (width == width_ && count == count_) return;
+  width_ = width;
+  count_ = count;
+  pairColumns_.clear();
+  singleColumns_.clear();
+  if (count <= 0) return;
+  pairColumns_.resize(kFeldLength);
+  singleColumns_.resize(kFeldLength);
+  for (int32_t p = 0; p < kFeldLength; ++p) {
+    pairColumns_[p] = PairColumn(width, count, p);
+    singleColumns_[p] = SingleColumn(width, count, p);
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plot/geometry.h"
+
+// The columns and rows of one plot width and count, prepared once so that marking an element
+// costs a lookup instead of extended-precision arithmetic. Every entry is the formula's result.
+class PlotScale {
+ public:
+  // Cheap when width and count are those already prepared.
+  void Prepare(int32_t width, int32_t count);
+
+  int32_t Width() const { return width_; }
+  int32_t Count() const { return count_; }
+
+  int32_t PairColumnOf(int32_t p) const {
+    return InTable(p, pairColumns_) ? pairColumns_[p] : PairColumn(width_, count_, p);
+  }
+  int32_t SingleColumnOf(int32_t p) const {
+    return InTable(p, singleColumns_) ? singleColumns_[p] : SingleColumn(width_, count_, p);
+  }
+  int32_t RowOf(int32_t v) const { return InTable(v, rows_) ? rows_[v] : ValueRow(width_, v); }
+
+ private:
+  static bool InTable(int32_t index, const std::vector<int32_t>& table) {
+    return index >= 0 && static_cast<size_t>(index) < table.size();
+  }
+
+  int32_t width_ = -1;
+  int32_t count_ = -1;
+  int32_t rowsWidth_ = -1;
+  std::vector<int32_t> pairColumns_;
+  std::vector<int32_t> singleColumns_;
+  std::vector<int32_t> rows_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class Canvas;
+
+// The full repaint of the plot from feld and anzahl onto a target of width x height pixels:
+// built in an off-screen bitmap, then put on the target in one copy.
+void RepaintPlot(Canvas& target, int32_t width, int32_t height);

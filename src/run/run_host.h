@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+class Canvas;
+
+// What a run needs from the window that hosts it. The window implements it with its paint box
+// and the event loop; tests with a scripted dispatcher; the benchmark with nothing at all.
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+
+  // The plot's screen canvas, or null to run without drawing (values still move and count).
+  virtual Canvas* PlotCanvas() = 0;
+  // The plot's current width in pixels.
+  virtual int32_t PlotWidth() const = 0;
+  // Dispatches every pending message and returns when none is left, without waiting.
+  virtual void ProcessMessages() = 0;
+  // Rebuilds the whole plot from the value set, as a paint request would.
+  virtual void RepaintPlot() = 0;
+};

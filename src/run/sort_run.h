@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+#include "plot/plot_scale.h"
+
+class Canvas;
+class RunHost;
+
+// One sort run: its members are the run frame that RunSort, the algorithms and the element
+// operations share. A run started inside another run's yield point is another object.
+class SortRun {
+ public:
+  SortRun(RunHost& host, int32_t verfahren);
+
+  // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
+  void Perform();
+  // Times the algorithm numbered `verfahren` and leaves the elapsed milliseconds in startzeit.
+  void RunSort();
+
+  uint32_t ElapsedMilliseconds() const { return startzeit; }
+  int32_t Breite() const { return breite; }
+
+  // Element operations: the only way the algorithms change feld. They paint at once, count
+  // moves in tauschungen, and never compare, dispatch or test stop.
+  void ErasePoint(int32_t x, int32_t i);
+  void DrawPoint(int32_t x, int32_t i);
+  void ErasePair(int32_t i, int32_t j);
+  void DrawPair(int32_t i, int32_t j);
+  void EraseAt(int32_t k);
+  void DrawAt(int32_t k);
+  void Exchange(int32_t i, int32_t j);
+  void Place(int32_t k, int32_t v);
+
+  // Algorithms, one family per file under algorithms/.
+  void BubbleSort1();
+  void BubbleSort2();
+
+  void JumpSort();
+  void RippleSort();
+  void SimpleSort(int32_t lo, int32_t hi);
+  void ShakerSort();
+
+  void InsertSort();
+  void InsertSortBinary();
+  void ShellSort();
+  void SelectSort();
+
+  void HeapSort();
+  void HeapSortBottomUp();
+
+  void QuickSort();
+  void BSort(int32_t l, int32_t r, int32_t x);
+
+  void CombSort(double factor);
+  void StoogeSort(int32_t i, int32_t j);
+  void BitonicSort(int32_t lo, int32_t hi);
+  void OetSort(int32_t lo, int32_t hi, int32_t k);
+
+ private:
+  // Yield point: dispatches every pending message and tells whether stop is set, so that the
+  // caller returns at once.
+  bool YieldPoint();
+  // Yield point without stop test.
+  void Dispatch();
+
+  // Marks the element at position i at column x in the brush colour `color`.
+  void PaintPoint(int32_t x, int32_t i, uint32_t color);
+
+  // Helpers of the algorithm families.
+  void SiftDown(int32_t l, int32_t r);
+  void SiftDownBottomUp(int32_t l, int32_t r);
+  void QuickSortRange(int32_t l, int32_t r);
+  void BitonicMerge(int32_t lo, int32_t hi, bool ascending);
+  void OetPass(int32_t i, int32_t hi);
+  void PadForBitonic(int32_t a);
+  void RestoreAfterStoppedBitonic(int32_t a);
+
+  RunHost& fhaupt;
+  Canvas* canvas;
+  int32_t breite;
+  int32_t xa = 0;
+  int32_t xb = 0;
+  int32_t merk = 0;
+  uint32_t startzeit = 0;
+  int32_t verfahren;
+  PlotScale scale;
+  uint32_t lastDispatchTick = 0;
+  uint32_t callsSinceClockCheck = 0;
+};

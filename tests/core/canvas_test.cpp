@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/raster.h"
+
+namespace {
+
+// The pixels of `raster` in the given colour, as a set of (x, y) pairs in a string picture.
+std::string Picture(const Raster& raster) {
+  std::string rows;
+  for (int32_t y = 0; y < raster.Height(); ++y) {
+    for (int32_t x = 0; x < raster.Width(); ++x) {
+      const Color c = raster.Pixel(x, y);
+      rows += c == kWhite ? '.' : c == kBlack ? '#' : c == kNavy ? 'n' : '?';
+    }
+    rows += '\n';
+  }
+  return rows;
+}
+
+TEST(Canvas, ClearPenFillsAllButTheRightColumnAndBottomRow) {
+  Raster raster(6, 5);
+  Canvas canvas(raster);
+  canvas.SetPenStyle(PenStyle::kClear);
+  canvas.SetBrushColor(kNavy);
+  canvas.Rectangle(1, 1, 5, 4);
+  EXPECT_EQ(Picture(raster),
+            "......\n"
+            ".nnn..\n"
+            ".nnn..\n"
+            "......\n"
+            "......\n");
+  EXPECT_EQ(canvas.DirtyRect(), (PixelRect{1, 1, 4, 3}));
+}
+
+TEST(Canvas, SolidPenDrawsTheOutlineOnTheOuterRing) {
+  Raster raster(7, 6);
+  Canvas canvas(raster);
+  canvas.SetBrushColor(kNavy);
+  canvas.Rectangle(1, 1, 6, 5);
+  EXPECT_EQ(Picture(raster),
+            ".......\n"
+            ".#####.\n"
+            ".#nnn#.\n"
+            ".#nnn#.\n"
+            ".#####.\n"
+            ".......\n");
+}
+
+TEST(Canvas, RectanglesAreClippedToTheRaster) {
+  Raster raster(4, 4);
+  Canvas canvas(raster);
+  canvas.SetBrushColor(kWhite);
+  canvas.Rectangle(-1, -1, 4, 4);  // outline on columns -1 and 3, rows -1 and 3
+  EXPECT_EQ(Picture(raster),
+            "...#\n"
+            "...#\n"
+            "...#\n"
+            "####\n");
+  canvas.SetPenStyle(PenStyle::kClear);
+  canvas.SetBrushColor(kNavy);
+  canvas.Rectangle(-10, 2, 2, 100);
+  EXPECT_EQ(Picture(raster),
+            "...#\n"
+            "...#\n"
+            "n..#\n"
+            "n###\n");
+  canvas.Rectangle(10, 10, 20, 20);  // entirely outside: nothing, and nothing dirty added
+  EXPECT_EQ(canvas.TakeDirtyRect(), (PixelRect{0, 0, 4, 4}));
+  EXPECT_TRUE(canvas.DirtyRect().IsEmpty());
+}
+
+TEST(Canvas, MarkIsTheClearPenRectangleOfItsCorners) {
+  // Marks at every offset around the edges paint what the rectangle rule paints.
+  for (int32_t x = -3; x <= 9; ++x) {
+    for (int32_t y = -3; y <= 9; ++y) {
+      Raster viaRectangle(7, 7), viaMark(7, 7);
+      Canvas a(viaRectangle), b(viaMark);
+      a.SetPenStyle(PenStyle::kClear);
+      a.SetBrushColor(kNavy);
+      b.SetBrushColor(kNavy);
+      a.Rectangle(x - 2, y - 2, x + 3, y + 3);
+      b.FillMark(x, y);
+      ASSERT_EQ(viaRectangle, viaMark) << "mark at " << x << ", " << y;
+      ASSERT_EQ(a.DirtyRect(), b.DirtyRect());
+    }
+  }
+}
+
+TEST(Canvas, DrawCopiesABitmapClipped) {
+  Raster target(4, 3);
+  Raster bitmap(3, 3, kNavy);
+  bitmap.SetPixel(0, 0, kBlack);
+  Canvas canvas(target);
+  canvas.Draw(2, -1, bitmap);
+  EXPECT_EQ(Picture(target),
+            "..nn\n"
+            "..nn\n"
+            "....\n");
+  EXPECT_EQ(canvas.DirtyRect(), (PixelRect{2, 0, 4, 2}));
+}
+
+TEST(Raster, NewRastersAreWhite) {
+  Raster raster(3, 2);
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < 3; ++x)
+      EXPECT_EQ(raster.Pixel(x, y), kWhite);
+}
+
+}  // namespace

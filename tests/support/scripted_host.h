@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/raster.h"
+#include "plot/repaint.h"
+#include "run/run_host.h"
+
+// A run host for tests: an optional raster as the plot, and a script that runs at every message
+// dispatch (the k-th dispatch gets k = 1, 2, ...), where it can request a stop, start a nested
+// run, regenerate the value set or repaint, as queued input would.
+class ScriptedHost : public RunHost {
+ public:
+  // A host that draws into a width x width raster, like the window's plot.
+  explicit ScriptedHost(int32_t width) : raster_(std::in_place, width, width), width_(width) {
+    canvas_.emplace(*raster_);
+  }
+  // A host that draws nothing (values still move and count).
+  ScriptedHost() = default;
+
+  Canvas* PlotCanvas() override { return canvas_ ? &*canvas_ : nullptr; }
+  int32_t PlotWidth() const override { return width_; }
+  void ProcessMessages() override {
+    ++dispatches;
+    if (onDispatch) onDispatch(dispatches);
+  }
+  void RepaintPlot() override {
+    ++repaints;
+    if (canvas_) ::RepaintPlot(*canvas_, width_, width_);
+  }
+
+  Raster& Plot() { return *raster_; }
+
+  std::function<void(int64_t)> onDispatch;
+  int64_t dispatches = 0;
+  int64_t repaints = 0;
+
+ private:
+  std::optional<Raster> raster_;
+  std::optional<Canvas> canvas_;
+  int32_t width_ = 698;
+};
