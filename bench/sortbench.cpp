@@ -1,0 +1,101 @@
+// Speed and counts of every algorithm through the very run class the window uses, with a host
+// of its own: mode 0 runs the algorithm alone (values move and count, nothing is drawn), mode 1
+// animates it into a 698 x 698 raster exactly as the window's plot.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "data/value_set.h"
+#include "platform/canvas.h"
+#include "platform/pseudo_random.h"
+#include "platform/raster.h"
+#include "platform/stack_limit.h"
+#include "plot/repaint.h"
+#include "run/run_host.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+
+namespace {
+
+constexpr int32_t kPlotWidth = 698;
+constexpr uint32_t kSeed = 20261216;
+constexpr int32_t kStoogeSort = 14;
+
+class BenchHost : public RunHost {
+ public:
+  explicit BenchHost(bool animated) {
+    if (!animated) return;
+    raster_.emplace(kPlotWidth, kPlotWidth);
+    canvas_.emplace(*raster_);
+  }
+
+  Canvas* PlotCanvas() override { return canvas_ ? &*canvas_ : nullptr; }
+  int32_t PlotWidth() const override { return kPlotWidth; }
+  void ProcessMessages() override { ++dispatches; }
+  void RepaintPlot() override {
+    if (canvas_) ::RepaintPlot(*canvas_, kPlotWidth, kPlotWidth);
+  }
+
+  int64_t dispatches = 0;
+
+ private:
+  std::optional<Raster> raster_;
+  std::optional<Canvas> canvas_;
+};
+
+void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_t count,
+         bool animated) {
+  feld.assign(kFeldLength, 0);
+  BenchHost host(animated);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetRandomSeed(kSeed);
+    anzahl = count;
+    GenerateValues(arrangement);
+    host.RepaintPlot();
+    host.dispatches = 0;
+    stop = false;
+    SortRun run(host, verfahren);
+    state.ResumeTiming();
+    run.Perform();
+    state.PauseTiming();
+    stop = true;
+    state.ResumeTiming();
+  }
+  state.counters["vergleiche"] = static_cast<double>(vergleiche);
+  state.counters["tauschungen"] = static_cast<double>(tauschungen);
+  state.counters["dispatches"] = static_cast<double>(host.dispatches);
+  state.counters["sorted"] = std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl) ? 1 : 0;
+}
+
+void RegisterAll() {
+  for (int32_t verfahren = 0; verfahren <= 17; ++verfahren) {
+    for (int32_t arrangement = 0; arrangement <= 7; ++arrangement) {
+      for (int32_t count : {200, 1000, 16000}) {
+        if (verfahren == kStoogeSort && count > 1000) continue;
+        for (int mode : {0, 1}) {
+          const std::string name = "Run/" + std::to_string(verfahren) + "/" +
+                                   std::to_string(arrangement) + "/" + std::to_string(count) + "/" +
+                                   std::to_string(mode);
+          benchmark::RegisterBenchmark(name.c_str(), Run, verfahren, arrangement, count, mode == 1)
+              ->Unit(benchmark::kMillisecond);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RaiseStackLimit();
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "data/value_set.h"
+#include "platform/canvas.h"
+#include "plot/repaint.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+class ElementOperations : public RunFixture {
+ protected:
+  // The plot as a full repaint of the current values draws it.
+  Raster Repainted() {
+    Raster plot(698, 698);
+    Canvas canvas(plot);
+    RepaintPlot(canvas, 698, 698);
+    return plot;
+  }
+  // A run over the host's plot, set up as the button does: clear pen, plot repainted.
+  SortRun StartRun() {
+    host.RepaintPlot();
+    host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
+    return SortRun(host, 0);
+  }
+
+  ScriptedHost host{698};
+};
+
+TEST_F(ElementOperations, ExchangeRepaintsBothMarksWithTheOtherValue) {
+  Generate(200, 2);  // values 100, 200: rows 695 and 691; columns 3 and 7
+  SortRun run = StartRun();
+  run.Exchange(1, 2);
+  EXPECT_EQ(feld[1], 200);
+  EXPECT_EQ(feld[2], 100);
+  EXPECT_EQ(tauschungen, 2);
+  const Raster& plot = host.Plot();
+  // Column 3 now carries rows 689..692 (value 200), column 7 rows 693..696 (value 100).
+  for (int32_t y = 680; y < 698; ++y) {
+    EXPECT_EQ(plot.Pixel(1, y) == kNavy, y >= 689 && y <= 692) << y;
+    EXPECT_EQ(plot.Pixel(6, y) == kNavy, y >= 693 && y <= 696) << y;
+  }
+}
+
+TEST_F(ElementOperations, ExchangeWithItselfAndPlaceOfTheSameValueChangeNothing) {
+  Load({5000, 15000, 9000});
+  SortRun run = StartRun();
+  const Raster clean = host.Plot();
+  const auto values = feld;
+  run.Exchange(1, 1);
+  EXPECT_EQ(tauschungen, 2);
+  run.Place(2, feld[2]);
+  EXPECT_EQ(tauschungen, 3);
+  EXPECT_EQ(feld, values);
+  EXPECT_EQ(host.Plot(), clean);
+}
+
+TEST_F(ElementOperations, PlaceAndExchangeUseTheirOwnColumnFormulas) {
+  Generate(2600, 2);
+  SortRun run = StartRun();
+  // Position 650 sits at column 175 in the repaint and for Exchange, at 174 for Place.
+  run.Place(650, feld[650]);
+  const int32_t row = ValueRow(698, feld[650]);
+  EXPECT_EQ(host.Plot().Pixel(172, row), kNavy);  // Place's mark: columns 172..175
+  run.Exchange(650, 650);                         // Exchange: erase and draw 173..176
+  EXPECT_EQ(host.Plot().Pixel(172, row), kNavy);  // the leftover column of Place's mark
+  EXPECT_EQ(host.Plot().Pixel(176, row), kNavy);
+  host.RepaintPlot();
+  EXPECT_EQ(host.Plot(), Repainted());
+}
+
+TEST_F(ElementOperations, ErasureNotchesOverlappingNeighboursUntilTheNextRepaint) {
+  Generate(16000, 2);  // neighbours share columns
+  SortRun run = StartRun();
+  run.Exchange(8000, 1);
+  EXPECT_NE(host.Plot(), Repainted());
+  host.RepaintPlot();
+  EXPECT_EQ(host.Plot(), Repainted());
+}
+
+TEST_F(ElementOperations, MarksFollowTheRunsWidthNotTheHosts) {
+  Generate(200, 2);
+  host.RepaintPlot();
+  SortRun run(host, 0);
+  host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
+  EXPECT_EQ(run.Breite(), 698);
+  run.Exchange(1, 200);
+  EXPECT_EQ(host.Plot().Pixel(697, 694), kNavy);  // value 100 at column 698, row 695
+}
+
+TEST_F(ElementOperations, WithoutACanvasValuesStillMoveAndCount) {
+  ScriptedHost headless;
+  Load({3, 1, 2});
+  SortRun run(headless, 0);
+  run.Exchange(1, 2);
+  run.Place(3, 7);
+  EXPECT_EQ(Values(), (std::vector<int32_t>{1, 3, 7}));
+  EXPECT_EQ(tauschungen, 3);
+}
+
+TEST_F(ElementOperations, SentinelSlotAndPaddingAreClippedAtTheEdges) {
+  Load({5000, 5000});
+  feld[0] = 20000;
+  SortRun run = StartRun();
+  run.Place(0, feld[0]);  // column 0: only columns 0 and 1 of the mark are visible
+  EXPECT_EQ(host.Plot().Pixel(0, 0), kNavy);
+  EXPECT_EQ(host.Plot().Pixel(1, 1), kNavy);
+  EXPECT_EQ(host.Plot().Pixel(2, 0), kWhite);
+  feld[3] = kPaddingValue;
+  run.Exchange(2, 3);  // the padding comes into the plot above its top: nothing visible
+  EXPECT_EQ(feld[2], kPaddingValue);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "run/result_text.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+TEST(ResultText, TimeInSeconds) {
+  struct Case {
+    uint32_t milliseconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0 s"}, Case{16, "0,016 s"}, Case{1500, "1,5 s"}, Case{2000, "2 s"},
+                        Case{123456, "123,456 s"}, Case{4294967295u, "4294967,295 s"}}) {
+    EXPECT_EQ(TimeText(c.milliseconds, ","), c.text);
+  }
+  EXPECT_EQ(TimeText(1500, "."), "1.5 s");
+}
+
+TEST(ResultText, CountsAndMillions) {
+  struct Case {
+    int64_t count;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{1000000, "1000000"}, Case{1000001, "1 Mill."},
+                        Case{1234567, "1,235 Mill."}, Case{12345678, "12,35 Mill."},
+                        Case{128000000, "128 Mill."}, Case{1000000000, "1000 Mill."},
+                        Case{9999499999, "9999 Mill."}, Case{9999500000, "1E4 Mill."},
+                        Case{12345678901, "1,235E4 Mill."}, Case{1003500, "1,004 Mill."}}) {
+    EXPECT_EQ(CountText(c.count, ","), c.text) << c.count;
+  }
+}
+
+TEST(ResultText, AlgorithmNumberBehindTheTab) {
+  EXPECT_EQ(AlgorithmNumber("Quick-Sort\t7"), 7);
+  EXPECT_EQ(AlgorithmNumber("Bitonic-Sort\t15"), 15);
+  EXPECT_EQ(AlgorithmNumber("Kaputt\t-3"), 0);
+  EXPECT_EQ(AlgorithmNumber("Fern\t99"), 99);
+}
+
+using SortRunFrame = RunFixture;
+
+TEST_F(SortRunFrame, PerformZeroesTheCountersAndClearsThePen) {
+  ScriptedHost host(698);
+  Load({2, 1});
+  vergleiche = 55;
+  tauschungen = 66;
+  RunAlgorithm(host, 0);
+  EXPECT_EQ(vergleiche, 1);
+  EXPECT_EQ(tauschungen, 2);
+  EXPECT_EQ(host.PlotCanvas()->Pen(), PenStyle::kClear);
+}
+
+TEST_F(SortRunFrame, NumbersOutsideTheTableRunNothing) {
+  Generate(200, 0);
+  const auto before = feld;
+  for (int32_t verfahren : {18, 99, 1000000}) {
+    ScriptedHost host(698);
+    vergleiche = 5;
+    EXPECT_EQ(RunAlgorithm(host, verfahren), 0u);
+    EXPECT_EQ(vergleiche, 0);
+    EXPECT_EQ(tauschungen, 0);
+    EXPECT_EQ(host.dispatches, 0);
+    EXPECT_EQ(feld, before);
+  }
+}
+
+TEST_F(SortRunFrame, NestedRunFromAYieldPointAfterAStop) {
+  // The first run (Bubble-Sort 1) is stopped at its third yield point; the same dispatch then
+  // starts a complete Bubble-Sort 2, which sorts and zeroes the counters.
+  Generate(200, 0);
+  ScriptedHost host(698);
+  int64_t nestedComparisons = -1;
+  host.onDispatch = [&](int64_t k) {
+    if (k != 3) return;
+    stop = true;
+    ScriptedHost inner(698);
+    RunAlgorithm(inner, 1);
+    nestedComparisons = vergleiche;
+  };
+  RunAlgorithm(host, 0);
+  EXPECT_EQ(host.dispatches, 3);
+  EXPECT_EQ(nestedComparisons, 199 * 200 / 2);
+  EXPECT_EQ(vergleiche, nestedComparisons);  // the first run returned at once
+  EXPECT_TRUE(IsSorted());
+  EXPECT_TRUE(stop);
+}
+
+TEST_F(SortRunFrame, RegenerationInsideAStoppedRunIsLeftAlone) {
+  Generate(200, 1);
+  const auto regenerated = Values();
+  Generate(400, 0);
+  ScriptedHost host(698);
+  host.onDispatch = [&](int64_t k) {
+    if (k != 2) return;
+    stop = true;
+    Generate(200, 1);
+  };
+  RunAlgorithm(host, 0);
+  EXPECT_EQ(anzahl, 200);
+  EXPECT_EQ(Values(), regenerated);
+}
+
+}  // namespace
