@@ -1,1 +1,58 @@
-# Installation and packaging rules.
+# Installation, desktop integration and the Debian package.
+include(GNUInstallDirs)
+
+set(SORT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+# The reverse-DNS id names the desktop entry and the AppStream component alike, so that software
+# centres can pair them.
+set(SORT_APP_ID de.sortierverfahren.Sortierverfahren)
+
+# The window icon as a Qt resource. An object library: linking it into an executable puts the
+# resource's static initialiser into that executable, so no Q_INIT_RESOURCE call is needed.
+qt_add_resources(sort_icon_sources ${SORT_PACKAGING_DIR}/sortierverfahren.qrc)
+add_library(sorticon OBJECT ${sort_icon_sources})
+target_link_libraries(sorticon PUBLIC Qt6::Core)
+
+install(TARGETS sortierverfahren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${SORT_PACKAGING_DIR}/icons/sortierverfahren.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 48 128)
+  install(FILES ${SORT_PACKAGING_DIR}/icons/sortierverfahren-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME sortierverfahren.png)
+endforeach()
+
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME sortierverfahren)
+set(CPACK_PACKAGE_VENDOR "Sortierverfahren")
+set(CPACK_PACKAGE_CONTACT "Sortierverfahren-Entwickler <sortierverfahren@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Sortierverfahren animiert vorführen / animated sorting algorithms")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Ein Lehrprogramm, das achtzehn Sortierverfahren Schritt für Schritt vorführt:
+jedes Element ist ein kleines Quadrat im Bild, jede Vertauschung wird sofort
+gezeichnet. Nach jedem Lauf zeigt es Sortierzeit, Vergleiche und Tauschungen.
+
+A teaching program that animates eighteen sorting algorithms step by step:
+every element is a small square in the plot and every exchange is drawn at
+once. After each run it shows the time taken, the comparisons and the moves.
+The program's user interface is in German.]=])
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The linked libraries do not cover Qt's platform plugins, without which the window cannot open;
+# libqt6gui6 only recommends them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+# Keep build trees and version control out of a source package.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/out/" "/\\.cache/" "\\.swp$")
+
+include(CPack)

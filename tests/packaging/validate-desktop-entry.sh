@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Usage: validate-desktop-entry.sh DESKTOP_FILE
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=skip.sh
+source "$(dirname "$0")/skip.sh"
+skip_unless_available desktop-file-validate
+
+desktop_file=$1
+output=$(desktop-file-validate "$desktop_file" 2>&1) || {
+  echo "$output"
+  exit 1
+}
+# desktop-file-validate exits 0 on hints and warnings too; the entry should draw none.
+if [[ -n $output ]]; then
+  echo "$output"
+  exit 1
+fi
+grep -qx 'Exec=sortierverfahren' "$desktop_file"
+grep -qx 'Icon=sortierverfahren' "$desktop_file"
+grep -qx 'Name=Sortierverfahren' "$desktop_file"
+grep -qx 'Categories=Education;ComputerScience;' "$desktop_file"
