@@ -1,10 +1,139 @@
+// Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort: their comparisons follow a fixed scheme of
+// distances or pairs, not the values found.
+
+#include <utility>
+
+#include "data/value_set.h"
+#include "platform/tick_count.h"
+#include "run/run_host.h"
+#include "run/run_state.h"
 #include "run/sort_run.h"
 
-void SortRun::CombSort(double) {}
-void SortRun::StoogeSort(int32_t, int32_t) {}
-void SortRun::BitonicSort(int32_t, int32_t) {}
-void SortRun::BitonicMerge(int32_t, int32_t, bool) {}
-void SortRun::OetSort(int32_t, int32_t, int32_t) {}
-void SortRun::OetPass(int32_t, int32_t) {}
-void SortRun::PadForBitonic(int32_t) {}
-void SortRun::RestoreAfterStoppedBitonic(int32_t) {}
+namespace {
+
+// Stooge-Sort dispatches only after an exchange, so on input that needs few exchanges it would
+// keep the window frozen for minutes. Every so many calls it looks at the clock, and once this
+// long has passed since the last dispatch it dispatches anyway.
+constexpr uint32_t kCallsPerClockCheck = 4096;
+constexpr uint32_t kLongestSilenceMs = 20;
+
+bool DispatchOverdue(uint32_t& callsSinceClockCheck, uint32_t lastDispatchTick) {
+  if (++callsSinceClockCheck < kCallsPerClockCheck) return false;
+  callsSinceClockCheck = 0;
+  return TicksBetween(lastDispatchTick, GetTickCount()) >= kLongestSilenceMs;
+}
+
+// A Bitonic-Sort stopped between stages can leave padding inside the data and values of the set
+// beyond it. Trades every padding value in 1..anzahl for a value of the set from anzahl + 1..a,
+// by direct writes that are neither drawn nor counted; tells whether it moved anything. anzahl
+// is read afresh because a regeneration inside the last yield point may have changed it, while
+// partners come only from the padded range fixed at the start, so positions stay inside feld.
+bool TradeBackPadding(int32_t a) {
+  bool traded = false;
+  int32_t partner = anzahl + 1;
+  for (int32_t p = 1; p <= anzahl; ++p) {
+    if (feld[p] != kPaddingValue) continue;
+    while (partner <= a && feld[partner] == kPaddingValue)
+      ++partner;
+    if (partner > a) break;
+    std::swap(feld[p], feld[partner]);
+    traded = true;
+  }
+  return traded;
+}
+
+}  // namespace
+
+void SortRun::CombSort(double factor) {
+  const int32_t n = anzahl;
+  int32_t gap = n;
+  bool sorted = false;
+  do {
+    // The quotient is taken in extended precision and truncated, never rounded.
+    gap = static_cast<int32_t>(static_cast<long double>(gap) / static_cast<long double>(factor));
+    if (gap == 0) gap = 1;
+    sorted = true;
+    for (int32_t i = 1; i <= n - gap; ++i) {
+      ++vergleiche;
+      if (feld[i + gap] < feld[i]) {
+        Exchange(i, i + gap);
+        sorted = false;
+      }
+    }
+    if (YieldPoint()) return;
+  } while (!sorted || gap != 1);
+}
+
+void SortRun::StoogeSort(int32_t i, int32_t j) {
+  if (stop) return;
+  ++vergleiche;
+  if (feld[i] > feld[j]) {
+    Exchange(i, j);
+    // No stop test here: the next call looks at stop on entry.
+    Dispatch();
+  } else if (DispatchOverdue(callsSinceClockCheck, lastDispatchTick)) {
+    Dispatch();
+  }
+  const int32_t length = j - i + 1;
+  if (length < 3) return;
+  const int32_t t = length / 3;
+  StoogeSort(i, j - t);
+  StoogeSort(i + t, j);
+  StoogeSort(i, j - t);
+}
+
+void SortRun::PadForBitonic(int32_t a) {
+  // A run started inside the yield point of a stopped Bitonic-Sort finds values of the set
+  // beyond anzahl; padding over them would lose them, so they are traded back first.
+  if (TradeBackPadding(a)) fhaupt.RepaintPlot();
+  // The padding lies outside the data: written directly, neither drawn nor counted.
+  for (int32_t p = anzahl + 1; p <= a; ++p)
+    feld[p] = kPaddingValue;
+}
+
+void SortRun::BitonicSort(int32_t lo, int32_t hi) {
+  for (int32_t s = 2; s <= hi - lo + 1; s *= 2) {
+    bool ascending = true;
+    for (int32_t i = lo; i <= hi; i += s) {
+      BitonicMerge(i, i + s - 1, ascending);
+      if (YieldPoint()) return;
+      ascending = !ascending;
+    }
+  }
+}
+
+void SortRun::BitonicMerge(int32_t lo, int32_t hi, bool ascending) {
+  if (lo >= hi) return;
+  const int32_t m = (lo + hi) / 2;
+  const int32_t d = m - lo + 1;
+  for (int32_t i = lo; i <= m; ++i) {
+    ++vergleiche;
+    // A descending block also exchanges equal values: unchanged, but counted and redrawn.
+    if ((feld[i + d] < feld[i]) == ascending) Exchange(i, i + d);
+  }
+  BitonicMerge(lo, m, ascending);
+  BitonicMerge(m + 1, hi, ascending);
+}
+
+void SortRun::RestoreAfterStoppedBitonic(int32_t a) {
+  TradeBackPadding(a);
+  // The direct writes were not drawn, so the whole plot is rebuilt.
+  fhaupt.RepaintPlot();
+}
+
+void SortRun::OetSort(int32_t lo, int32_t hi, int32_t k) {
+  if (lo > k) return;
+  OetSort(lo, hi, k - 1);
+  OetPass(lo + k % 2, hi);
+  // No stop test: after a stop every remaining level still dispatches once on its way out.
+  Dispatch();
+}
+
+void SortRun::OetPass(int32_t i, int32_t hi) {
+  if (stop) return;
+  if (hi <= i) return;
+  // Recursing first compares the pairs of a pass from right to left.
+  OetPass(i + 2, hi);
+  ++vergleiche;
+  if (feld[i] > feld[i + 1]) Exchange(i, i + 1);
+}

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/gap_network_test_support.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+constexpr int32_t P = kPaddingValue;
+
+// What the run looks like each time it dispatches messages.
+struct Trace {
+  std::vector<std::vector<int32_t>> states;  // positions 1..shown
+  std::vector<int64_t> comparisons;
+  std::vector<int64_t> moves;
+};
+
+struct WorkedExample {
+  std::string name;
+  int32_t verfahren;
+  std::vector<int32_t> input;
+  int32_t shown;  // positions recorded at each dispatch, Bitonic-Sort's padding included
+  Trace atDispatch;
+  int64_t vergleiche;
+  int64_t tauschungen;
+};
+
+const std::vector<WorkedExample> kWorkedExamples = {
+    {"CombSort",
+     kCombSort,
+     {5, 4, 3, 2, 1},
+     5,
+     // Gaps 3, 2, 1, 1: (1, 4) and (2, 5), then nothing, then (1, 2) and (4, 5), then nothing.
+     {{{2, 1, 3, 5, 4}, {2, 1, 3, 5, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+      {2, 5, 9, 13},
+      {4, 4, 8, 8}},
+     13,
+     8},
+    {"CombSortNeverExchangesEqualValues",
+     kCombSort,
+     {7, 7, 7, 7, 7},
+     5,
+     {{{7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}}, {2, 5, 9}, {0, 0, 0}},
+     9,
+     0},
+    {"BitonicSort",
+     kBitonicSort,
+     {5, 4, 3, 2, 1},
+     8,
+     // Block by block; the descending blocks of the padding exchange equal values at the 4th
+     // and twice at the 6th dispatch.
+     {{{4, 5, 3, 2, 1, P, P, P},
+       {4, 5, 3, 2, 1, P, P, P},
+       {4, 5, 3, 2, 1, P, P, P},
+       {4, 5, 3, 2, 1, P, P, P},
+       {2, 3, 4, 5, 1, P, P, P},
+       {2, 3, 4, 5, P, P, P, 1},
+       {1, 2, 3, 4, 5, P, P, P}},
+      {1, 2, 3, 4, 8, 12, 24},
+      {2, 2, 2, 4, 10, 18, 30}},
+     24,
+     30},
+    {"BitonicSortExchangesEqualValuesOnlyDescending",
+     kBitonicSort,
+     {7, 7, 7, 7},
+     4,
+     {{{7, 7, 7, 7}, {7, 7, 7, 7}, {7, 7, 7, 7}}, {1, 2, 6}, {0, 2, 2}},
+     6,
+     2},
+    {"OetSort",
+     kOetSort,
+     {5, 4, 3, 2, 1},
+     5,
+     {{{5, 3, 4, 1, 2}, {3, 5, 1, 4, 2}, {3, 1, 5, 2, 4}, {1, 3, 2, 5, 4}, {1, 2, 3, 4, 5}},
+      {2, 4, 6, 8, 10},
+      {4, 8, 12, 16, 20}},
+     10,
+     20},
+    {"OetSortOnAscendingInput",
+     kOetSort,
+     {1, 2, 3, 4, 5},
+     5,
+     {{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+      {2, 4, 6, 8, 10},
+      {0, 0, 0, 0, 0}},
+     10,
+     0},
+    // The first call compares the ends and exchanges them; the three calls on pairs find them
+    // in order.
+    {"StoogeSort", kStoogeSort, {3, 2, 1}, 3, {{{1, 2, 3}}, {1}, {2}}, 4, 2},
+    // A range of three is split, so its middle pair is sorted too.
+    {"StoogeSortSplitsThreeElements", kStoogeSort, {1, 3, 2}, 3, {{{1, 2, 3}}, {3}, {2}}, 4, 2},
+};
+
+class GapNetworkWorkedExamples : public RunFixture,
+                                 public ::testing::WithParamInterface<WorkedExample> {};
+
+TEST_P(GapNetworkWorkedExamples, StateAndCountsAtEveryDispatch) {
+  const WorkedExample& c = GetParam();
+  LoadValues(c.input);
+  ScriptedHost host(698);
+  Trace trace;
+  host.onDispatch = [&](int64_t) {
+    trace.states.emplace_back(feld.begin() + 1, feld.begin() + 1 + c.shown);
+    trace.comparisons.push_back(vergleiche);
+    trace.moves.push_back(tauschungen);
+  };
+  RunAlgorithm(host, c.verfahren);
+  EXPECT_EQ(trace.states, c.atDispatch.states);
+  EXPECT_EQ(trace.comparisons, c.atDispatch.comparisons);
+  EXPECT_EQ(trace.moves, c.atDispatch.moves);
+  EXPECT_EQ(vergleiche, c.vergleiche);
+  EXPECT_EQ(tauschungen, c.tauschungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkWorkedExamples, ::testing::ValuesIn(kWorkedExamples),
+                         [](const auto& info) { return info.param.name; });
+
+struct CountCase {
+  int32_t verfahren;
+  int32_t n;
+  int64_t vergleiche;
+  int64_t dispatches;
+};
+
+class GapNetworkCounts : public RunFixture, public ::testing::WithParamInterface<CountCase> {};
+
+// These figures depend on the count only, never on the values.
+TEST_P(GapNetworkCounts, DependOnTheCountOnly) {
+  const CountCase c = GetParam();
+  Generate(c.n, kUnsortiert);
+  ScriptedHost host;
+  RunAlgorithm(host, c.verfahren);
+  EXPECT_EQ(vergleiche, c.vergleiche);
+  EXPECT_EQ(host.dispatches, c.dispatches);
+  EXPECT_TRUE(IsSorted());
+}
+
+INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkCounts,
+                         ::testing::Values(CountCase{kBitonicSort, 200, 4608, 255},
+                                           CountCase{kBitonicSort, 1000, 28160, 1023},
+                                           CountCase{kBitonicSort, 16000, 860160, 16383},
+                                           CountCase{kOetSort, 200, 19900, 200},
+                                           CountCase{kOetSort, 999, 498501, 999}));
+
+// Records the gap of every pass through the comparisons it counted, and whether it exchanged.
+struct Passes {
+  std::vector<int32_t> gaps;
+  std::vector<bool> exchanged;
+};
+
+class GapNetworkSorts : public RunFixture {
+ protected:
+  static Passes RecordCombPasses(int32_t n) {
+    Passes passes;
+    int64_t comparisons = 0;
+    int64_t moves = 0;
+    ScriptedHost host;
+    host.onDispatch = [&](int64_t) {
+      passes.gaps.push_back(n - static_cast<int32_t>(vergleiche - comparisons));
+      passes.exchanged.push_back(tauschungen != moves);
+      comparisons = vergleiche;
+      moves = tauschungen;
+    };
+    RunAlgorithm(host, kCombSort);
+    return passes;
+  }
+};
+
+TEST_F(GapNetworkSorts, CombSortShrinksTheGapByOnePointFour) {
+  Generate(200, kUnsortiert);
+  const Passes passes = RecordCombPasses(200);
+  const std::vector<int32_t> shrinking = {142, 101, 72, 51, 36, 25, 17, 12, 8, 5, 3, 2, 1};
+  ASSERT_GT(passes.gaps.size(), shrinking.size());
+  EXPECT_TRUE(std::equal(shrinking.begin(), shrinking.end(), passes.gaps.begin()));
+  EXPECT_TRUE(std::all_of(passes.gaps.begin() + 12, passes.gaps.end(),
+                          [](int32_t gap) { return gap == 1; }));
+  // At gap 1 the passes go on until one exchanges nothing, and end there.
+  EXPECT_TRUE(std::all_of(passes.exchanged.begin() + 12, passes.exchanged.end() - 1,
+                          [](bool exchanged) { return exchanged; }));
+  EXPECT_FALSE(passes.exchanged.back());
+  EXPECT_TRUE(IsSorted());
+}
+
+TEST_F(GapNetworkSorts, CombSortGapIsFiveSeventhsTruncated) {
+  for (int32_t n : {1000, 9800, 16000}) {
+    Generate(n, kUnsortiert);
+    const Passes passes = RecordCombPasses(n);
+    int32_t gap = n;
+    for (size_t pass = 0; pass < passes.gaps.size(); ++pass) {
+      gap = std::max(1, 5 * gap / 7);
+      ASSERT_EQ(passes.gaps[pass], gap) << "n = " << n << ", pass " << pass;
+    }
+  }
+}
+
+TEST_F(GapNetworkSorts, StoogeSortSortsWhatTheFourElementSplitWouldNot) {
+  const std::vector<std::vector<int32_t>> inputs = {{1, 3, 2}, {2, 5, 1, 4, 3}};
+  for (const std::vector<int32_t>& input : inputs) {
+    LoadValues(input);
+    ScriptedHost host;
+    RunAlgorithm(host, kStoogeSort);
+    EXPECT_TRUE(IsSorted());
+    EXPECT_EQ(vergleiche, StoogeComparisons(anzahl));
+  }
+}
+
+// Every routine on every arrangement ends with 1..anzahl sorted and holding the values it
+// started with, drawn on a plot like the window's.
+struct RoutineCase {
+  int32_t verfahren;
+  int32_t n;
+};
+
+class GapNetworkArrangements
+    : public RunFixture,
+      public ::testing::WithParamInterface<std::tuple<RoutineCase, int32_t>> {};
+
+TEST_P(GapNetworkArrangements, SortAPermutationOfTheInput) {
+  const auto [routine, arrangement] = GetParam();
+  const int32_t n = routine.n;
+  Generate(n, arrangement);
+  std::vector<int32_t> expected = Values();
+  std::sort(expected.begin(), expected.end());
+  ScriptedHost host(698);
+  RunAlgorithm(host, routine.verfahren);
+  EXPECT_EQ(Values(), expected);
+
+  const int32_t a = PaddedLength(n);
+  switch (routine.verfahren) {
+    case kStoogeSort:
+      EXPECT_EQ(vergleiche, StoogeComparisons(n));
+      EXPECT_GE(host.dispatches, tauschungen / 2);
+      break;
+    case kBitonicSort:
+      EXPECT_EQ(vergleiche, BitonicComparisons(a));
+      EXPECT_EQ(host.dispatches, a - 1);
+      EXPECT_TRUE(std::all_of(feld.begin() + n + 1, feld.begin() + a + 1,
+                              [](int32_t v) { return v == P; }));
+      EXPECT_EQ(host.repaints, 0);
+      break;
+    case kOetSort:
+      EXPECT_EQ(vergleiche, int64_t{n} * (n - 1) / 2);
+      EXPECT_EQ(host.dispatches, n);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string RoutineName(int32_t verfahren) {
+  switch (verfahren) {
+    case kCombSort:
+      return "Comb";
+    case kStoogeSort:
+      return "Stooge";
+    case kBitonicSort:
+      return "Bitonic";
+    default:
+      return "Oet";
+  }
+}
+
+// Stooge-Sort grows faster than the square of the count, so it runs at small counts only.
+INSTANTIATE_TEST_SUITE_P(
+    GapNetwork, GapNetworkArrangements,
+    ::testing::Combine(::testing::Values(RoutineCase{kStoogeSort, 50},
+                                         RoutineCase{kStoogeSort, 200}, RoutineCase{kCombSort, 200},
+                                         RoutineCase{kCombSort, 999}, RoutineCase{kCombSort, 1000},
+                                         RoutineCase{kBitonicSort, 200},
+                                         RoutineCase{kBitonicSort, 999},
+                                         RoutineCase{kBitonicSort, 1000},
+                                         RoutineCase{kOetSort, 200}, RoutineCase{kOetSort, 999},
+                                         RoutineCase{kOetSort, 1000}),
+                       ::testing::Range(0, 8)),
+    [](const auto& info) {
+      const RoutineCase routine = std::get<0>(info.param);
+      return RoutineName(routine.verfahren) + std::to_string(routine.n) + "Arrangement" +
+             std::to_string(std::get<1>(info.param));
+    });
+
+}  // namespace

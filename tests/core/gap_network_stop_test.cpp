@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/gap_network_test_support.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+std::vector<int32_t> SortedCopy(std::vector<int32_t> values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+int64_t PaddingInside() {
+  return std::count(feld.begin() + 1, feld.begin() + 1 + anzahl, kPaddingValue);
+}
+
+struct StopCase {
+  std::string name;
+  int32_t verfahren;
+  int32_t n;
+  int64_t stopAt;      // the dispatch that requests the stop
+  int64_t dispatches;  // dispatches in all
+};
+
+// Comb-Sort and Bitonic-Sort end at the yield point that brings the stop, Stooge-Sort at the
+// next call; Oet-Sort compares no more but lets each remaining level dispatch once.
+const std::vector<StopCase> kStopCases = {
+    {"CombSortAfterTheFirstPass", kCombSort, 1000, 1, 1},
+    {"CombSortAfterTenPasses", kCombSort, 1000, 10, 10},
+    {"BitonicSortAfterTheFirstBlock", kBitonicSort, 1000, 1, 1},
+    {"BitonicSortInTheLastButOneStage", kBitonicSort, 1000, 1022, 1022},
+    {"StoogeSortAfterTheFirstExchange", kStoogeSort, 200, 1, 1},
+    {"StoogeSortAfterFiveHundredDispatches", kStoogeSort, 200, 500, 500},
+    {"OetSortAfterTheFirstPass", kOetSort, 1000, 1, 1000},
+    {"OetSortAfterPass37", kOetSort, 1000, 37, 1000},
+    {"OetSortAfterTheLastButOnePass", kOetSort, 999, 998, 999},
+};
+
+class GapNetworkStops : public RunFixture, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(GapNetworkStops, NothingIsCountedAfterTheStop) {
+  const StopCase& c = GetParam();
+  Generate(c.n, kUnsortiert);
+  const std::vector<int32_t> input = SortedCopy(Values());
+  ScriptedHost host(698);
+  int64_t comparisonsAtStop = -1;
+  int64_t movesAtStop = -1;
+  host.onDispatch = [&](int64_t k) {
+    if (k != c.stopAt) return;
+    stop = true;
+    comparisonsAtStop = vergleiche;
+    movesAtStop = tauschungen;
+  };
+  RunAlgorithm(host, c.verfahren);
+  EXPECT_EQ(host.dispatches, c.dispatches);
+  EXPECT_EQ(vergleiche, comparisonsAtStop);
+  EXPECT_EQ(tauschungen, movesAtStop);
+  EXPECT_EQ(SortedCopy(Values()), input);
+}
+
+INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkStops, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return info.param.name; });
+
+// What the dispatch that stops a Bitonic-Sort does besides the stop request.
+struct BitonicStopCase {
+  std::string name;
+  int32_t n;
+  int64_t stopAt;        // chosen where padding stands inside 1..n
+  int32_t regenerateTo;  // a new count generated inside the yield point, or 0
+  int32_t nestedRun;     // an algorithm run inside the yield point, or -1
+  int64_t repaints;
+};
+
+const std::vector<BitonicStopCase> kBitonicStopCases = {
+    {"AfterADescendingBlockOfStage128", 200, 254, 0, -1, 1},
+    {"AfterStage256", 1000, 1020, 0, -1, 1},
+    {"AfterARegenerationWithFewerValues", 1000, 1022, 200, -1, 1},
+    {"AfterARegenerationBeyondThePaddedLength", 200, 254, 16000, -1, 1},
+    // The nested run sorts the padding to the end of 1..n; the values beyond are traded back.
+    {"AfterANestedOetSort", 200, 254, 0, kOetSort, 1},
+    // The nested run trades the values back before it pads, and repaints for that.
+    {"AfterANestedBitonicSort", 200, 254, 0, kBitonicSort, 2},
+};
+
+class GapNetworkBitonicStops : public RunFixture,
+                               public ::testing::WithParamInterface<BitonicStopCase> {};
+
+TEST_P(GapNetworkBitonicStops, GiveTheValuesBack) {
+  const BitonicStopCase& c = GetParam();
+  Generate(c.n, kUnsortiert);
+  std::vector<int32_t> expected = SortedCopy(Values());
+  ScriptedHost host(698);
+  int64_t paddingInsideAtStop = 0;
+  host.onDispatch = [&](int64_t k) {
+    if (k != c.stopAt) return;
+    stop = true;
+    paddingInsideAtStop = PaddingInside();
+    if (c.regenerateTo != 0) {
+      Generate(c.regenerateTo, kUnsortiert);
+      expected = SortedCopy(Values());
+    }
+    if (c.nestedRun >= 0) RunAlgorithm(host, c.nestedRun);
+  };
+  RunAlgorithm(host, kBitonicSort);
+
+  EXPECT_GT(paddingInsideAtStop, 0);
+  EXPECT_EQ(SortedCopy(Values()), expected);
+  EXPECT_EQ(PaddingInside(), 0);
+  if (c.regenerateTo == 0) {
+    const int32_t a = PaddedLength(c.n);
+    EXPECT_EQ(std::count(feld.begin() + c.n + 1, feld.begin() + a + 1, kPaddingValue), a - c.n);
+  }
+  EXPECT_EQ(host.repaints, c.repaints);
+  // The last repaint came after the values were traded back.
+  ScriptedHost repainted(698);
+  repainted.RepaintPlot();
+  EXPECT_EQ(host.Plot(), repainted.Plot());
+}
+
+INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkBitonicStops, ::testing::ValuesIn(kBitonicStopCases),
+                         [](const auto& info) { return info.param.name; });
+
+using GapNetworkResponsiveness = RunFixture;
+
+// Ascending input needs no exchange, so only the clock lets Stooge-Sort dispatch; at this count
+// a complete run takes far longer than the longest silence allowed.
+TEST_F(GapNetworkResponsiveness, StoogeSortDispatchesWithoutExchangesAndStops) {
+  Generate(1000, kVorsortiert);
+  ScriptedHost host;
+  int64_t comparisonsAtStop = -1;
+  host.onDispatch = [&](int64_t) {
+    stop = true;
+    comparisonsAtStop = vergleiche;
+  };
+  RunAlgorithm(host, kStoogeSort);
+  EXPECT_EQ(host.dispatches, 1);
+  EXPECT_EQ(tauschungen, 0);
+  EXPECT_EQ(vergleiche, comparisonsAtStop);
+  EXPECT_LT(vergleiche, StoogeComparisons(1000) / 4);
+}
+
+[[gnu::noinline]] uintptr_t FrameAddress() {
+  return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+}
+
+// The first pass runs about n / 2 calls of OetPass on top of n + 1 levels of OetSort, and its
+// dispatch comes at the bottom of those levels. A stop there keeps the test short; the remaining
+// levels still dispatch on their way out.
+TEST_F(GapNetworkResponsiveness, OetSortHoldsItsDepthAtSixteenThousand) {
+  Generate(16000, kEntgegengesetzt);
+  ScriptedHost host;
+  const uintptr_t start = FrameAddress();
+  uintptr_t deepest = start;
+  host.onDispatch = [&](int64_t k) {
+    deepest = std::min(deepest, FrameAddress());
+    if (k == 1) stop = true;
+  };
+  RunAlgorithm(host, kOetSort);
+  EXPECT_EQ(host.dispatches, 16000);
+  // The first pass compares (2, 3), (4, 5), ... (15998, 15999) and exchanges every pair.
+  EXPECT_EQ(vergleiche, 7999);
+  EXPECT_EQ(tauschungen, 2 * 7999);
+  // About 20 bytes a level in the release and the sanitizer build; a few hundred would still
+  // fit the raised limit, but would mean a frame has grown without need.
+  const uintptr_t used = start - deepest;
+  RecordProperty("stack_bytes_at_the_deepest_dispatch", std::to_string(used));
+  EXPECT_LT(used, uintptr_t{4} << 20);
+}
+
+}  // namespace
