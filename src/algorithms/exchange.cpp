@@ -1,6 +1,76 @@
+// Four sorts that change the value set only by exchanging two elements. Each dispatches messages
+// once per pass (Shaker-Sort once per double pass) and returns there when a stop is requested.
+
+#include "data/value_set.h"
+#include "run/run_state.h"
 #include "run/sort_run.h"
 
-void SortRun::JumpSort() {}
-void SortRun::RippleSort() {}
-void SortRun::SimpleSort(int32_t, int32_t) {}
-void SortRun::ShakerSort() {}
+void SortRun::JumpSort() {
+  const int32_t n = anzahl;
+  for (int32_t b = n; b >= 2; --b) {
+    int32_t m = 1;
+    for (int32_t j = 1; j <= b - 1; ++j) {
+      ++vergleiche;
+      if (feld[j + 1] < feld[m]) Exchange(j + 1, m);
+      m = j + 1;
+    }
+    // m has walked up to b, so this exchanges position b with itself: it only redraws the mark
+    // of the pass's largest value, and it still counts as an exchange.
+    Exchange(m, b);
+    if (YieldPoint()) return;
+  }
+}
+
+void SortRun::RippleSort() {
+  const int32_t n = anzahl;
+  for (int32_t i = 1; i <= n; ++i) {
+    // The scan stops short of position n, whose value only the last pass inserts; for j = i the
+    // test holds, so each earlier pass exchanges position i with itself.
+    for (int32_t j = 1; j <= n - 1; ++j) {
+      ++vergleiche;
+      if (feld[i] <= feld[j]) Exchange(i, j);
+    }
+    if (YieldPoint()) return;
+  }
+}
+
+void SortRun::SimpleSort(int32_t lo, int32_t hi) {
+  for (int32_t b = hi; b >= lo + 1; --b) {
+    for (int32_t j = lo; j <= b - 1; ++j) {
+      ++vergleiche;
+      if (feld[j] >= feld[b]) Exchange(j, b);
+    }
+    if (YieldPoint()) return;
+  }
+}
+
+void SortRun::ShakerSort() {
+  // The bounds and the last exchange position carry over from one double pass to the next, so
+  // a sweep without exchange narrows the range from an earlier sweep's last exchange.
+  int32_t l = 2;
+  int32_t r = anzahl;
+  int32_t k = anzahl;
+  for (;;) {
+    bool exchanged = false;
+    for (int32_t j = r; j >= l; --j) {
+      ++vergleiche;
+      if (feld[j - 1] > feld[j]) {
+        Exchange(j - 1, j);
+        k = j;
+        exchanged = true;
+      }
+    }
+    l = k + 1;
+    for (int32_t j = l; j <= r; ++j) {
+      ++vergleiche;
+      if (feld[j - 1] > feld[j]) {
+        Exchange(j - 1, j);
+        k = j;
+        exchanged = true;
+      }
+    }
+    r = k - 1;
+    if (YieldPoint()) return;
+    if (l > r || !exchanged) return;
+  }
+}

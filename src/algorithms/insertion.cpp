@@ -1,6 +1,98 @@
+// Three insertion sorts, which move values one at a time with Place, and Select-Sort, which
+// exchanges two at a time. Shell-Sort dispatches messages after every insertion, the others
+// once per pass; an insertion always ends with its held value placed, so a stop never loses one.
+
+#include "algorithms/shell_gap.h"
+#include "data/value_set.h"
+#include "run/run_state.h"
 #include "run/sort_run.h"
 
-void SortRun::InsertSort() {}
-void SortRun::InsertSortBinary() {}
-void SortRun::ShellSort() {}
-void SortRun::SelectSort() {}
+void SortRun::InsertSort() {
+  const int32_t n = anzahl;
+  for (int32_t i = 2; i <= n; ++i) {
+    const int32_t x = feld[i];
+    // The sentinel slot: with x in position 0 the shift loop stops there at the latest, so it
+    // needs no bound test. The last sentinel stays there after the run.
+    Place(0, x);
+    int32_t j = i - 1;
+    ++vergleiche;
+    while (x < feld[j]) {
+      Place(j + 1, feld[j]);
+      --j;
+      ++vergleiche;
+    }
+    Place(j + 1, x);
+    if (YieldPoint()) return;
+  }
+}
+
+void SortRun::InsertSortBinary() {
+  const int32_t n = anzahl;
+  for (int32_t i = 2; i <= n; ++i) {
+    const int32_t x = feld[i];
+    int32_t lo = 1;
+    int32_t hi = i - 1;
+    ++vergleiche;
+    while (lo <= hi) {
+      const int32_t mid = (lo + hi) / 2;
+      // Equal values go right, so x lands behind every value equal to it.
+      if (feld[mid] > x) {
+        hi = mid - 1;
+      } else {
+        lo = mid + 1;
+      }
+      ++vergleiche;
+    }
+    for (int32_t k = i - 1; k >= lo; --k)
+      Place(k + 1, feld[k]);
+    Place(lo, x);
+    if (YieldPoint()) return;
+  }
+}
+
+void SortRun::ShellSort() {
+  const int32_t n = anzahl;
+  int32_t h = n;
+  if (h <= 1) return;
+  do {
+    h = NextShellGap(h);
+    // Elements are taken from right to left, each inserted into the ordered chain to its right.
+    for (int32_t i = n - h; i >= 1; --i) {
+      const int32_t x = feld[i];
+      int32_t j = i + h;
+      // Only a comparison that moves a value counts; the one that ends the chain does not.
+      while (j <= n && feld[j] < x) {
+        ++vergleiche;
+        Place(j - h, feld[j]);
+        j += h;
+      }
+      Place(j - h, x);
+      if (YieldPoint()) return;
+    }
+  } while (h > 1);
+}
+
+void SortRun::SelectSort() {
+  const int32_t n = anzahl;
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t m = feld[i];
+    int32_t k = i;
+    // From the right with a strict test: the rightmost of equal smallest values is chosen, and
+    // position i keeps k = i when it already holds the smallest.
+    for (int32_t j = n; j >= i + 1; --j) {
+      ++vergleiche;
+      if (m > feld[j]) {
+        k = j;
+        m = feld[j];
+      }
+    }
+    // The exchange is written out here rather than through Exchange; its drawing and count are
+    // the same. Every pass exchanges, k = i included, so every pass counts 2.
+    ErasePair(i, k);
+    feld[k] = feld[i];
+    feld[i] = m;
+    tauschungen += 2;
+    DrawPair(i, k);
+    if (YieldPoint()) return;
+  }
+}
