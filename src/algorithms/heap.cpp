@@ -1,6 +1,79 @@
+// Heap-Sort and Heapsort (Bottom-Up) build a max-heap rooted at position 1 (children of k at 2k
+// and 2k + 1), then move the root to the end of the shrinking heap and sift the new root down.
+// They differ only in the sift. Their yield points lie between complete sifts, where feld holds
+// every value exactly once.
+
+#include "data/value_set.h"
+#include "run/run_state.h"
 #include "run/sort_run.h"
 
-void SortRun::HeapSort() {}
-void SortRun::HeapSortBottomUp() {}
-void SortRun::SiftDown(int32_t, int32_t) {}
-void SortRun::SiftDownBottomUp(int32_t, int32_t) {}
+void SortRun::HeapSort() {
+  int32_t l = anzahl / 2 + 1;
+  int32_t r = anzahl;
+  while (l > 1) {
+    --l;
+    SiftDown(l, r);
+    if (YieldPoint()) return;
+  }
+  while (r > 1) {
+    Exchange(1, r);
+    --r;
+    SiftDown(l, r);
+    if (YieldPoint()) return;
+  }
+}
+
+// Walks down from l along the larger child while that child exceeds the sifted value; the
+// final Place writes the sifted value into the hole, and is made even when nothing moved.
+void SortRun::SiftDown(int32_t l, int32_t r) {
+  int32_t i = l;
+  int32_t j = 2 * i;
+  const int32_t x = feld[i];
+  while (j <= r) {
+    if (j < r) {
+      ++vergleiche;
+      if (feld[j] < feld[j + 1]) ++j;
+    }
+    ++vergleiche;
+    if (feld[j] <= x) break;
+    Place(i, feld[j]);
+    i = j;
+    j = 2 * i;
+  }
+  Place(i, x);
+}
+
+void SortRun::HeapSortBottomUp() {
+  // The construction has no yield point: a stop request waits until the heap is complete.
+  for (int32_t k = anzahl / 2; k >= 1; --k)
+    SiftDownBottomUp(k, anzahl);
+  if (YieldPoint()) return;
+  for (int32_t k = anzahl; k >= 2; --k) {
+    Exchange(1, k);
+    SiftDownBottomUp(1, k - 1);
+    if (YieldPoint()) return;
+  }
+}
+
+// Finds the leaf at the end of the larger-child path without looking at the sifted value,
+// climbs back to where that value belongs, then rotates the path above it one level up.
+void SortRun::SiftDownBottomUp(int32_t l, int32_t r) {
+  int32_t j = l;
+  while (2 * j < r) {
+    ++vergleiche;
+    j = feld[2 * j] > feld[2 * j + 1] ? 2 * j : 2 * j + 1;
+  }
+  if (2 * j == r) j = r;
+  // The comparison that ends the climb is not counted; at j = l it ends at the latest.
+  while (feld[l] > feld[j]) {
+    j /= 2;
+    ++vergleiche;
+  }
+  int32_t x = feld[j];
+  Place(j, feld[l]);
+  for (j /= 2; j >= l; j /= 2) {
+    const int32_t t = feld[j];
+    Place(j, x);
+    x = t;
+  }
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+#include "support/run_fixture.h"
+
+namespace {
+
+constexpr int32_t kHeapSort = 8;
+constexpr int32_t kHeapSortBottomUp = 9;
+
+using ValueList = std::vector<int32_t>;
+
+ValueList SortedCopy(ValueList values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+void LoadVector(const ValueList& values) {
+  anzahl = static_cast<int32_t>(values.size());
+  std::copy(values.begin(), values.end(), feld.begin() + 1);
+}
+
+// A click on "Sortieren" handled inside a yield point of a stopped run: a complete run of its
+// own on the same feld, ending with stop set.
+void RunNested(RunHost& host, int32_t verfahren) {
+  stop = false;
+  SortRun nested(host, verfahren);
+  nested.Perform();
+  stop = true;
+}
+
+// A whole run on a few values: comparisons, counted moves and message dispatches.
+struct WholeRun {
+  int32_t verfahren;
+  ValueList input;
+  int64_t vergleiche;
+  int64_t tauschungen;
+  int64_t dispatches;
+};
+
+void PrintTo(const WholeRun& c, std::ostream* os) {
+  *os << "verfahren " << c.verfahren << " on " << ::testing::PrintToString(c.input);
+}
+
+class HeapWholeRuns : public RunFixture, public ::testing::WithParamInterface<WholeRun> {};
+
+TEST_P(HeapWholeRuns, CountsAndSorts) {
+  const WholeRun& c = GetParam();
+  LoadVector(c.input);
+  ScriptedHost host(698);
+  RunAlgorithm(host, c.verfahren);
+  EXPECT_EQ(Values(), SortedCopy(c.input));
+  EXPECT_EQ(vergleiche, c.vergleiche);
+  EXPECT_EQ(tauschungen, c.tauschungen);
+  EXPECT_EQ(host.dispatches, c.dispatches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heap, HeapWholeRuns,
+    ::testing::Values(
+        // 12 Place calls and 4 exchanges in both; Bottom-Up compares half as often.
+        WholeRun{kHeapSort, {1, 2, 3, 4, 5}, 12, 20, 6},
+        WholeRun{kHeapSortBottomUp, {1, 2, 3, 4, 5}, 6, 20, 5},
+        // A root whose only child is position r: Heap-Sort compares that child once with the
+        // sifted value; Bottom-Up steps to it uncounted and counts the one climbing step. The
+        // final sift of a single leaf counts no comparison and one move.
+        WholeRun{kHeapSort, {2, 1}, 1, 4, 2}, WholeRun{kHeapSortBottomUp, {2, 1}, 1, 4, 2}));
+
+// A run stopped at its k-th dispatch: the values and figures at that moment, nothing after.
+struct StoppedRun {
+  int32_t verfahren;
+  ValueList input;
+  int64_t stopAt;
+  ValueList values;
+  int64_t vergleiche;
+  int64_t tauschungen;
+};
+
+void PrintTo(const StoppedRun& c, std::ostream* os) {
+  *os << "verfahren " << c.verfahren << " on " << ::testing::PrintToString(c.input)
+      << ", stop at dispatch " << c.stopAt;
+}
+
+class HeapStoppedRuns : public RunFixture, public ::testing::WithParamInterface<StoppedRun> {};
+
+TEST_P(HeapStoppedRuns, ReturnAtTheStopTest) {
+  const StoppedRun& c = GetParam();
+  LoadVector(c.input);
+  ScriptedHost host(698);
+  host.onDispatch = [&](int64_t k) {
+    if (k == c.stopAt) stop = true;
+  };
+  RunAlgorithm(host, c.verfahren);
+  EXPECT_EQ(host.dispatches, c.stopAt);
+  EXPECT_EQ(Values(), c.values);
+  EXPECT_EQ(vergleiche, c.vergleiche);
+  EXPECT_EQ(tauschungen, c.tauschungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heap, HeapStoppedRuns,
+    ::testing::Values(
+        // Heap-Sort yields after every sift: only position 2 has been sifted.
+        StoppedRun{kHeapSort, {1, 2, 3, 4, 5}, 1, {1, 5, 3, 4, 2}, 2, 2},
+        // Bottom-Up's construction has no yield point: the first stop test sees the whole heap.
+        StoppedRun{kHeapSortBottomUp, {1, 2, 3, 4, 5}, 1, {5, 4, 3, 1, 2}, 3, 5},
+        // Equal children 5, 5 under the root: Heap-Sort takes the left one, so the sifted 1
+        // ends below position 2; Bottom-Up takes the right one and the 1 lands at position 3.
+        StoppedRun{kHeapSort, {1, 5, 5, 4, 4}, 2, {5, 4, 5, 1, 4}, 6, 4},
+        StoppedRun{kHeapSortBottomUp, {1, 5, 5, 4, 4}, 1, {5, 5, 1, 4, 4}, 3, 3},
+        // A child equal to the sifted value does not move up; the final Place still counts.
+        StoppedRun{kHeapSort, {4, 4, 1}, 1, {4, 4, 1}, 2, 1}));
+
+class HeapSorts : public RunFixture, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(HeapSorts, StopMidRunLeavesAPermutationAndFreezesTheFigures) {
+  for (const int64_t stopAt : {1, 250, 900}) {
+    Generate(1000, 0);
+    const ValueList input = Values();
+    ScriptedHost host;
+    int64_t vergleicheAtStop = -1;
+    int64_t tauschungenAtStop = -1;
+    host.onDispatch = [&](int64_t k) {
+      if (k != stopAt) return;
+      stop = true;
+      vergleicheAtStop = vergleiche;
+      tauschungenAtStop = tauschungen;
+    };
+    RunAlgorithm(host, GetParam());
+    EXPECT_EQ(host.dispatches, stopAt);
+    EXPECT_EQ(vergleiche, vergleicheAtStop);
+    EXPECT_EQ(tauschungen, tauschungenAtStop);
+    EXPECT_EQ(SortedCopy(Values()), SortedCopy(input));
+  }
+}
+
+TEST_P(HeapSorts, StopRightAfterTheConstructionLeavesAMaxHeap) {
+  // After the construction the values form a max-heap on 1..n (children of k at 2k, 2k + 1).
+  const int32_t n = 999;
+  Generate(n, 0);
+  ScriptedHost host;
+  const int64_t constructionDispatches = GetParam() == kHeapSort ? n / 2 : 1;
+  host.onDispatch = [&](int64_t k) {
+    if (k == constructionDispatches) stop = true;
+  };
+  RunAlgorithm(host, GetParam());
+  for (int32_t k = 2; k <= n; ++k)
+    ASSERT_LE(feld[k], feld[k / 2]) << "position " << k;
+}
+
+TEST_P(HeapSorts, NestedRunAfterAStopIsTheLastToTouchTheValues) {
+  // "Abbruch !" and a second click in one dispatch: a complete new run sorts feld inside the
+  // yield point, and the stopped run then returns at its stop test without touching feld.
+  Generate(1000, 0);
+  const ValueList input = Values();
+  ScriptedHost host(698);
+  int64_t nestedVergleiche = -1;
+  int64_t nestedTauschungen = -1;
+  int64_t dispatchesAfterNested = -1;
+  const int32_t other = GetParam() == kHeapSort ? kHeapSortBottomUp : kHeapSort;
+  host.onDispatch = [&](int64_t k) {
+    if (k != 300) return;
+    stop = true;
+    RunNested(host, other);
+    nestedVergleiche = vergleiche;
+    nestedTauschungen = tauschungen;
+    dispatchesAfterNested = host.dispatches;
+  };
+  RunAlgorithm(host, GetParam());
+  EXPECT_TRUE(IsSorted());
+  EXPECT_EQ(Values(), SortedCopy(input));
+  EXPECT_EQ(host.dispatches, dispatchesAfterNested);
+  EXPECT_EQ(vergleiche, nestedVergleiche);
+  EXPECT_EQ(tauschungen, nestedTauschungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heap, HeapSorts, ::testing::Values(kHeapSort, kHeapSortBottomUp));
+
+// Every arrangement at a few counts, drawn as in the window.
+class HeapArrangements
+    : public RunFixture,
+      public ::testing::WithParamInterface<std::tuple<int32_t, int32_t, int32_t>> {};
+
+TEST_P(HeapArrangements, SortsToAPermutationOfTheInput) {
+  const auto [verfahren, arrangement, count] = GetParam();
+  Generate(count, arrangement);
+  const ValueList input = Values();
+  ScriptedHost host(698);
+  RunAlgorithm(host, verfahren);
+  EXPECT_TRUE(IsSorted());
+  EXPECT_EQ(Values(), SortedCopy(input));
+  // One dispatch per sift for Heap-Sort, one per sorting step plus one for Bottom-Up.
+  EXPECT_EQ(host.dispatches, verfahren == kHeapSort ? count / 2 + count - 1 : count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heap, HeapArrangements,
+                         ::testing::Combine(::testing::Values(kHeapSort, kHeapSortBottomUp),
+                                            ::testing::Range(0, 8),
+                                            ::testing::Values(200, 999, 1000)));
+
+}  // namespace
