@@ -1,13 +1,22 @@
 #include <QApplication>
 
 #include "app/tfhaupt.h"
+#include "data/value_set.h"
 #include "platform/stack_limit.h"
 
 int main(int argc, char** argv) {
+  // The recursive sorts nest deeply on this thread; the limit must be raised before it grows.
   RaiseStackLimit();
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Sortierverfahren"));
-  Tfhaupt fhaupt;
-  fhaupt.show();
-  return QApplication::exec();
+  // All sizes of the window are pixels, whatever the screen's density.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  int exitCode = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sortierverfahren"));
+    Tfhaupt fhaupt;
+    fhaupt.show();
+    exitCode = QApplication::exec();
+  }
+  sfeld().swap(feld);
+  return exitCode;
 }

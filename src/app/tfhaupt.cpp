@@ -1,6 +1,224 @@
+// The main window: its controls with their places, colours, captions and fonts, and the wiring
+// of their events to the command handlers (command_handlers.cpp).
+
 #include "app/tfhaupt.h"
 
-Tfhaupt::Tfhaupt(QWidget* parent) : QWidget(parent) {
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/window_run_host.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/message_dispatch.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/widgets/up_down.h"
+
+namespace {
+
+constexpr int kClientWidth = 915;
+constexpr int kClientHeight = 698;
+constexpr int kLeftPanelWidth = 217;
+const QColor kPanelGrey(240, 240, 240);
+const QColor kNavyText(0, 0, 128);
+
+// Verdana where it is installed, otherwise the nearest sans serif that is.
+QFont WindowFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(pixelSize);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+void SetTextColor(QWidget& control, const QColor& color) {
+  QPalette colors = control.palette();
+  colors.setColor(QPalette::WindowText, color);
+  control.setPalette(colors);
+}
+
+struct ListEntry {
+  const char* caption;
+  int number;
+};
+
+// The algorithms in the order the list shows them; the number behind the TAB selects the sort.
+constexpr ListEntry kAlgorithms[] = {
+    {"Bitonic-Sort", 15}, {"B-Sort", 12},
+    {"Bubble-Sort 1", 0}, {"Bubble-Sort 2", 1},
+    {"Comb-Sort", 13},    {"Heapsort (Bottom-Up)", 9},
+    {"Heap-Sort", 8},     {"Insert-Sort (binär)", 5},
+    {"Insert-Sort", 4},   {"Jump-Sort", 2},
+    {"Oet-Sort", 16},     {"Quick-Sort", 7},
+    {"Ripple-Sort", 3},   {"Select-Sort", 6},
+    {"Shaker-Sort", 11},  {"Shell-Sort", 10},
+    {"Simple-Sort", 17},  {"Stooge-Sort", 14},
+};
+
+}  // namespace
+
+Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Demonstration von Sortierverfahren"));
-  resize(915, 698);
+  setFont(WindowFont(12));
+  BuildMenu();
+  BuildPanels();
+  BuildChoiceControls();
+  BuildResultLabels();
+  SetTabOrder();
+  dispatch_ = std::make_unique<MessageDispatch>(*PB5);
+  runHost_ = std::make_unique<WindowRunHost>(*PB5, *dispatch_, [this] { PB5Paint(); });
+  Wire();
+  SizeAndCentre();
+}
+
+Tfhaupt::~Tfhaupt() = default;
+
+void Tfhaupt::BuildMenu() {
+  MM1 = menuBar();
+  M1 = MM1->addAction(QStringLiteral("Ende"));
+  M1->setShortcut(QKeySequence(Qt::Key_Escape));
+  M1->setShortcutContext(Qt::WindowShortcut);
+}
+
+void Tfhaupt::BuildPanels() {
+  Panel0 = new Panel(this);
+  setCentralWidget(Panel0);
+
+  Panel3 = new Panel(Panel0);
+  Panel3->SetColor(kPanelGrey);
+  Panel3->resize(kLeftPanelWidth, kClientHeight);
+  Panel::SetAlign(*Panel3, Panel::Align::kLeft);
+
+  Panel2 = new Panel(Panel0);
+  Panel2->SetColor(Qt::white);
+  Panel::SetAlign(*Panel2, Panel::Align::kClient);
+
+  Panel4 = new Panel(Panel2);
+  Panel4->SetColor(Qt::white);
+  Panel::SetAlign(*Panel4, Panel::Align::kClient);
+
+  PB5 = new PaintBox(Panel4);
+  Panel::SetAlign(*PB5, Panel::Align::kClient);
+
+  // White on white: it never shows readable text, and the resize handler keeps it out of view.
+  Panel1 = new Panel(Panel4);
+  Panel1->SetColor(Qt::white);
+  Panel1->setFont(WindowFont(11));
+  SetTextColor(*Panel1, Qt::white);
+  Panel1->SetCaption(QStringLiteral("Elementindex "));
+  Panel1->setGeometry(144, 648, 82, 20);
+}
+
+void Tfhaupt::BuildChoiceControls() {
+  Label2 = new Label(QStringLiteral("Sortierverfahren"), Panel3);
+  QFont bold = WindowFont(12);
+  bold.setWeight(QFont::Bold);
+  Label2->setFont(bold);
+  SetTextColor(*Label2, kNavyText);
+  Label2->move(16, 16);
+
+  LB1 = new ListBox(Panel3);
+  LB1->setGeometry(16, 40, 185, 256);
+  LB1->SetColor(kPanelGrey);
+  LB1->SetItemHeight(14);
+  for (const ListEntry& entry : kAlgorithms) {
+    LB1->addItem(QString::fromUtf8(entry.caption) + QLatin1Char('\t') +
+                 QString::number(entry.number));
+  }
+
+  Label3 = new Label(QStringLiteral("Zahlen"), Panel3);
+  Label3->move(32, 316);
+
+  Edit1 = new QLineEdit(Panel3);
+  Edit1->setGeometry(96, 312, 65, 22);
+  Edit1->setReadOnly(true);
+
+  UpDown1 = new UpDown(*Edit1, Panel3);
+  UpDown1->SetRange(200, 16000);
+  UpDown1->SetIncrement(200);
+  UpDown1->SetPosition(1000);
+
+  D1 = new QPushButton(QStringLiteral("Sortieren"), Panel3);
+  D1->setGeometry(24, 344, 169, 25);
+  D2 = new QPushButton(QStringLiteral("Zurücksetzen"), Panel3);
+  D2->setGeometry(24, 376, 169, 25);
+
+  RadioGroup1 = new RadioGroup(QStringLiteral("Vorsortierung"), Panel3);
+  RadioGroup1->setGeometry(16, 488, 185, 153);
+  RadioGroup1->SetItems({QStringLiteral("unsortiert"), QStringLiteral("entgegengesetzt"),
+                         QStringLiteral("vorsortiert"), QStringLiteral("1.Hälfte vorsortiert"),
+                         QStringLiteral("2.Hälfte vorsortiert"),
+                         QStringLiteral("Drittel unsortiert"), QStringLiteral("Hälfte vorsortiert"),
+                         QStringLiteral("alternierend")});
+  RadioGroup1->SetItemIndex(0);
+}
+
+void Tfhaupt::BuildResultLabels() {
+  Label1 = new Label(QStringLiteral("Sortierzeit"), Panel3);
+  Label1->move(16, 420);
+  Label8 = new Label(QStringLiteral("0 s"), Panel3);
+  Label8->move(112, 420);
+  Label4 = new Label(QStringLiteral("Vergleiche"), Panel3);
+  Label4->move(16, 442);
+  Label7 = new Label(QStringLiteral("0"), Panel3);
+  Label7->move(112, 442);
+  Label5 = new Label(QStringLiteral("Tauschungen"), Panel3);
+  Label5->move(16, 464);
+  Label6 = new Label(QStringLiteral("0"), Panel3);
+  Label6->move(112, 464);
+}
+
+void Tfhaupt::SetTabOrder() {
+  QWidget::setTabOrder(LB1, D1);
+  QWidget::setTabOrder(D1, D2);
+  QWidget::setTabOrder(D2, Edit1);
+  QWidget* previous = Edit1;
+  for (int index = 0; index < RadioGroup1->Count(); ++index) {
+    QWidget::setTabOrder(previous, RadioGroup1->Item(index));
+    previous = RadioGroup1->Item(index);
+  }
+}
+
+void Tfhaupt::Wire() {
+  connect(M1, &QAction::triggered, this, [this] { S7Click(); });
+  connect(D1, &QPushButton::clicked, this, [this] { D18Click(); });
+  connect(D2, &QPushButton::clicked, this, [this] { T3Change(); });
+  RadioGroup1->onClick = [this] { T3Change(); };
+  UpDown1->onChanging = [this](bool& allowChange, int newPosition) {
+    UpDown1Changing(allowChange, newPosition);
+  };
+  Panel4->onResize = [this] { Panel4Resize(); };
+  PB5->onPaint = [this] { PB5Paint(); };
+}
+
+void Tfhaupt::SizeAndCentre() {
+  // The client area under the menu bar is the designed size; the window may grow (maximised)
+  // but never shrink below it.
+  resize(kClientWidth, kClientHeight + MM1->sizeHint().height());
+  setMinimumSize(size());
+  if (const QScreen* desktop = screen())
+    move(desktop->availableGeometry().center() - rect().center());
+}
+
+void Tfhaupt::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  FormActivate();
+}
+
+void Tfhaupt::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (canClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }

@@ -1,9 +1,84 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
+#include <memory>
 
-class Tfhaupt : public QWidget {
+class Label;
+class ListBox;
+class MessageDispatch;
+class PaintBox;
+class Panel;
+class QAction;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class RadioGroup;
+class UpDown;
+class WindowRunHost;
+
+// The main window with every control and all the command handlers. Each handler tests `stop`
+// first, because each can also run inside a yield point of a running sort.
+class Tfhaupt : public QMainWindow {
   Q_OBJECT
  public:
   explicit Tfhaupt(QWidget* parent = nullptr);
+  ~Tfhaupt() override;
+
+  QMenuBar* MM1;
+  QAction* M1;
+  Panel* Panel0;
+  Panel* Panel2;
+  Panel* Panel4;
+  PaintBox* PB5;
+  Panel* Panel3;
+  Label* Label2;
+  Label* Label3;
+  Label* Label1;
+  ListBox* LB1;
+  QPushButton* D1;
+  QPushButton* D2;
+  QLineEdit* Edit1;
+  UpDown* UpDown1;
+  RadioGroup* RadioGroup1;
+  Panel* Panel1;
+  Label* Label4;
+  Label* Label5;
+  Label* Label6;
+  Label* Label7;
+  Label* Label8;
+
+  void S7Click();
+  void T3Change();
+  void PB5Paint();
+  void D18Click();
+  void Panel4Resize();
+  void FormActivate();
+  void UpDown1Changing(bool& allowChange, int newPosition);
+  void FormCloseQuery(bool& canClose);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildPanels();
+  void BuildChoiceControls();
+  void BuildResultLabels();
+  void SetTabOrder();
+  void Wire();
+  void SizeAndCentre();
+
+  // The stop request that every command makes while a run is active.
+  void RequestStop();
+  void PerformRun();
+  void ShowResults(uint32_t milliseconds);
+
+  std::unique_ptr<MessageDispatch> dispatch_;
+  std::unique_ptr<WindowRunHost> runHost_;
+  bool activated_ = false;
+  // Runs still inside their algorithm, nested ones included.
+  int activeRuns_ = 0;
+  // A close that came while a run was active; it takes effect once the last run has returned.
+  bool closeRequested_ = false;
 };

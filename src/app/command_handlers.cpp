@@ -1,0 +1,113 @@
+// The command handlers of the main window. Each can run in the idle event loop and also inside
+// a yield point of a running sort, so each tests `stop` before it does anything.
+
+#include <QLocale>
+#include <QPushButton>
+#include <string>
+
+#include "app/tfhaupt.h"
+#include "app/window_run_host.h"
+#include "data/value_set.h"
+#include "platform/pseudo_random.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/message_dispatch.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/widgets/up_down.h"
+#include "plot/repaint.h"
+#include "run/result_text.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+
+void Tfhaupt::S7Click() {
+  if (!stop) {
+    RequestStop();
+    return;
+  }
+  // The value array stays allocated: a stopped run may still be unwinding, and queued input may
+  // still reach the handlers. It is released when the program ends.
+  close();
+}
+
+void Tfhaupt::T3Change() {
+  if (!stop) {
+    RequestStop();
+    return;
+  }
+  anzahl = UpDown1->Position();
+  GenerateValues(RadioGroup1->ItemIndex());
+  PB5Paint();
+}
+
+void Tfhaupt::PB5Paint() {
+  RepaintPlot(PB5->PaintCanvas(), PB5->width(), PB5->height());
+  PB5->Flush();
+}
+
+void Tfhaupt::D18Click() {
+  if (!stop) {
+    RequestStop();
+    return;
+  }
+  PerformRun();
+  if (activeRuns_ == 0 && closeRequested_) close();
+}
+
+void Tfhaupt::Panel4Resize() {
+  Panel1->move(PB5->x(), PB5->y() + PB5->height());
+}
+
+void Tfhaupt::FormActivate() {
+  feld.assign(kFeldLength, 0);
+  Randomize();
+  LB1->setCurrentRow(0);
+  T3Change();
+  PB5Paint();
+  LB1->setFocus();
+}
+
+void Tfhaupt::UpDown1Changing(bool& allowChange, int newPosition) {
+  // The up-down takes its new position before the regeneration, so that the count shown is
+  // the count generated.
+  UpDown1->SetPosition(newPosition);
+  T3Change();
+  allowChange = true;
+}
+
+void Tfhaupt::FormCloseQuery(bool& canClose) {
+  stop = true;
+  // The window stays until the active run has returned into the event loop; its algorithm and
+  // the handlers inside its yield points still need the window and the value array.
+  canClose = activeRuns_ == 0;
+  if (!canClose) closeRequested_ = true;
+}
+
+void Tfhaupt::RequestStop() {
+  stop = true;
+  D1->setText(QStringLiteral("Sortieren"));
+}
+
+void Tfhaupt::PerformRun() {
+  stop = false;
+  D1->setText(QStringLiteral("Abbruch !"));
+  ++activeRuns_;
+  SortRun run(*runHost_, AlgorithmNumber(LB1->SelectedText().toStdString()));
+  Label8->SetCaption(QStringLiteral("0 s"));
+  Label7->SetCaption(QStringLiteral("0"));
+  Label6->SetCaption(QStringLiteral("0"));
+  run.Perform();
+  ShowResults(run.ElapsedMilliseconds());
+  stop = true;
+  D1->setText(QStringLiteral("Sortieren"));
+  dispatch_->FlushNow();
+  --activeRuns_;
+}
+
+void Tfhaupt::ShowResults(uint32_t milliseconds) {
+  const std::string separator = QLocale().decimalPoint().toStdString();
+  Label8->SetCaption(QString::fromStdString(TimeText(milliseconds, separator)));
+  Label7->SetCaption(QString::fromStdString(CountText(vergleiche, separator)));
+  Label6->SetCaption(QString::fromStdString(CountText(tauschungen, separator)));
+}

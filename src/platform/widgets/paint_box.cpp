@@ -1,0 +1,53 @@
+#include "platform/widgets/paint_box.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  // Every pixel of a paint event comes from the surface, so Qt need not clear the background.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  MatchSurfaceToSize();
+}
+
+void PaintBox::Flush() {
+  // A rebuild inside the paint event is shown by that event itself.
+  if (painting_) return;
+  const PixelRect dirty = canvas_.TakeDirtyRect();
+  if (dirty.IsEmpty()) return;
+  const QRect rect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
+  ownFlush_ += rect;
+  update(rect);
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+  MatchSurfaceToSize();
+  const bool onlyOurFlush = (event->region() - ownFlush_).isEmpty();
+  ownFlush_ = QRegion();
+  if (!onlyOurFlush && onPaint) {
+    painting_ = true;
+    onPaint();
+    painting_ = false;
+    // What this event copies is on the screen now; anything outside it waits for a flush.
+    if ((QRegion(rect()) - event->region()).isEmpty()) canvas_.TakeDirtyRect();
+  }
+  const QImage image(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
+                     surface_.Height(), surface_.Width() * static_cast<int>(sizeof(Color)),
+                     QImage::Format_RGB32);
+  QPainter painter(this);
+  for (const QRect& part : event->region())
+    painter.drawImage(part.topLeft(), image, part);
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  MatchSurfaceToSize();
+}
+
+void PaintBox::MatchSurfaceToSize() {
+  if (surface_.Width() == width() && surface_.Height() == height()) return;
+  surface_.Resize(width(), height());
+  // The new surface is blank; the next paint event rebuilds it, not a flush.
+  canvas_.TakeDirtyRect();
+  ownFlush_ = QRegion();
+}

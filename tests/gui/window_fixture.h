@@ -1,0 +1,122 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/tfhaupt.h"
+#include "data/value_set.h"
+#include "platform/canvas.h"
+#include "platform/raster.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/widgets/up_down.h"
+#include "plot/repaint.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+#include "support/scripted_host.h"
+
+// A freshly started window on program-wide state as the program starts with it.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override { window.reset(); }
+
+  void Start() {
+    window.reset();
+    feld.clear();
+    anzahl = 0;
+    stop = true;
+    vergleiche = 0;
+    tauschungen = 0;
+    window = std::make_unique<Tfhaupt>();
+    window->show();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+  }
+
+  // Runs `action` at the next event dispatch: inside the first yield point of a run started
+  // after this call, as input queued before the run would be.
+  void Later(std::function<void()> action) {
+    QMetaObject::invokeMethod(window.get(), std::move(action), Qt::QueuedConnection);
+  }
+
+  void Click(QWidget* control, QPoint at = {}) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, at.isNull() ? control->rect().center() : at);
+  }
+  void ClickLater(QWidget* control) {
+    Later([this, control] { Click(control); });
+  }
+  void ChooseArrangement(int index) {
+    QRadioButton* item = window->RadioGroup1->Item(index);
+    Click(item, QPoint(8, item->height() / 2));
+  }
+  void ChooseAlgorithm(const QString& caption) {
+    for (int row = 0; row < window->LB1->count(); ++row) {
+      QListWidgetItem* item = window->LB1->item(row);
+      if (!item->text().startsWith(caption + QLatin1Char('\t'))) continue;
+      Click(window->LB1->viewport(), window->LB1->visualItemRect(item).center());
+      return;
+    }
+    FAIL() << "no list item " << caption.toStdString();
+  }
+  // Sets the count shown to `count` and regenerates in arrangement `arrangement`.
+  void Prepare(int count, int arrangement) {
+    window->UpDown1->SetPosition(count);
+    if (window->RadioGroup1->ItemIndex() == arrangement) {
+      Click(window->D2);
+    } else {
+      ChooseArrangement(arrangement);
+    }
+  }
+  void StartRun() { Click(window->D1); }
+
+  static std::vector<int32_t> Values() {
+    return std::vector<int32_t>(feld.begin() + 1, feld.begin() + 1 + anzahl);
+  }
+  static bool IsRising() { return std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl); }
+
+  // The picture a full repaint of the current value set gives at the paint box's size.
+  Raster ExpectedPlot() const {
+    Raster expected(window->PB5->width(), window->PB5->height());
+    Canvas canvas(expected);
+    RepaintPlot(canvas, expected.Width(), expected.Height());
+    return expected;
+  }
+
+  struct Figures {
+    int64_t vergleiche;
+    int64_t tauschungen;
+    std::vector<int32_t> values;
+  };
+  // Runs algorithm `verfahren` without a window on a copy of the value set and leaves the
+  // program's state as it was; `onDispatch` acts at the run's dispatches.
+  static Figures HeadlessRun(int32_t verfahren, std::function<void(int64_t)> onDispatch = {}) {
+    const sfeld saved = feld;
+    ScriptedHost host;
+    host.onDispatch = std::move(onDispatch);
+    stop = false;
+    SortRun run(host, verfahren);
+    run.Perform();
+    stop = true;
+    Figures figures{vergleiche, tauschungen, Values()};
+    feld = saved;
+    vergleiche = 0;
+    tauschungen = 0;
+    return figures;
+  }
+
+  std::unique_ptr<Tfhaupt> window;
+};
