@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/tfhaupt.h"
 #include "data/value_set.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sortierverfahren"));
+    QIcon icon(QStringLiteral(":/icons/sortierverfahren-128.png"));
+    icon.addFile(QStringLiteral(":/icons/sortierverfahren-48.png"));
+    QApplication::setWindowIcon(icon);
     Tfhaupt fhaupt;
     fhaupt.show();
     exitCode = QApplication::exec();
