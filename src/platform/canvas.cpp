@@ -11,7 +11,7 @@ void Canvas::Fill(int32_t left, int32_t top, int32_t right, int32_t bottom, Colo
   if (right <= left || bottom <= top) return;
   for (int32_t y = top; y < bottom; ++y)
     std::fill(target_->Row(y) + left, target_->Row(y) + right, color);
-  dirty_.Unite({left, top, right, bottom});
+  Touch(left, top, right, bottom);
 }
 
 void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -33,5 +33,5 @@ void Canvas::Draw(int32_t x, int32_t y, const Raster& bitmap) {
   for (int32_t row = top; row < bottom; ++row) {
     std::memcpy(target_->Row(row) + left, bitmap.Row(row - y) + (left - x), bytes);
   }
-  dirty_.Unite({left, top, right, bottom});
+  Touch(left, top, right, bottom);
 }

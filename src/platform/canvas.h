@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/raster.h"
 
@@ -63,17 +64,20 @@ class Canvas {
       row[2] = color;
       row[3] = color;
     }
-    dirty_.Unite({x - 2, y - 2, x + 2, y + 2});
+    Touch(x - 2, y - 2, x + 2, y + 2);
   }
 
   // Copies the whole bitmap with its top left corner at (x, y).
   void Draw(int32_t x, int32_t y, const Raster& bitmap);
 
   Raster& Target() { return *target_; }
-  const PixelRect& DirtyRect() const { return dirty_; }
+  PixelRect DirtyRect() const {
+    if (dirtyRight_ <= dirtyLeft_) return {};
+    return {dirtyLeft_, dirtyTop_, dirtyRight_, dirtyBottom_};
+  }
   PixelRect TakeDirtyRect() {
-    PixelRect taken = dirty_;
-    dirty_ = {};
+    const PixelRect taken = DirtyRect();
+    ResetDirty();
     return taken;
   }
 
@@ -81,8 +85,24 @@ class Canvas {
   // Fills columns left..right-1 and rows top..bottom-1, clipped.
   void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom, Color color);
 
+  // Widens the dirty rectangle by a non-empty rectangle inside the raster. Kept as four plain
+  // bounds, empty while inverted, so that widening needs no test for emptiness.
+  void Touch(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    dirtyLeft_ = std::min(dirtyLeft_, left);
+    dirtyTop_ = std::min(dirtyTop_, top);
+    dirtyRight_ = std::max(dirtyRight_, right);
+    dirtyBottom_ = std::max(dirtyBottom_, bottom);
+  }
+  void ResetDirty() {
+    dirtyLeft_ = dirtyTop_ = std::numeric_limits<int32_t>::max();
+    dirtyRight_ = dirtyBottom_ = std::numeric_limits<int32_t>::min();
+  }
+
   Raster* target_;
   Color brush_ = kWhite;
   PenStyle pen_ = PenStyle::kSolid;
-  PixelRect dirty_;
+  int32_t dirtyLeft_ = std::numeric_limits<int32_t>::max();
+  int32_t dirtyTop_ = std::numeric_limits<int32_t>::max();
+  int32_t dirtyRight_ = std::numeric_limits<int32_t>::min();
+  int32_t dirtyBottom_ = std::numeric_limits<int32_t>::min();
 };

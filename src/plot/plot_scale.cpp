@@ -4,8 +4,8 @@
 
 void PlotScale::Prepare(int32_t width, int32_t count) {
   if (width != rowsWidth_) {
-    rows_.resize(kPaddingValue + 1);
-    for (int32_t v = 0; v <= kPaddingValue; ++v)
+    if (!rows_) rows_ = std::make_unique<int32_t[]>(kRowTableSize);
+    for (int32_t v = 0; v < kRowTableSize; ++v)
       rows_[v] = ValueRow(width, v);
     rowsWidth_ = width;
   }

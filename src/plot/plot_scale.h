@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "plot/geometry.h"
@@ -9,6 +10,9 @@
 // costs a lookup instead of extended-precision arithmetic. Every entry is the formula's result.
 class PlotScale {
  public:
+  // Rows of every value up to the Bitonic-Sort padding.
+  static constexpr int32_t kRowTableSize = 32768;
+
   // Cheap when width and count are those already prepared.
   void Prepare(int32_t width, int32_t count);
 
@@ -21,7 +25,10 @@ class PlotScale {
   int32_t SingleColumnOf(int32_t p) const {
     return InTable(p, singleColumns_) ? singleColumns_[p] : SingleColumn(width_, count_, p);
   }
-  int32_t RowOf(int32_t v) const { return InTable(v, rows_) ? rows_[v] : ValueRow(width_, v); }
+  int32_t RowOf(int32_t v) const {
+    // Values are 0..20000 and the padding; anything else would still get its exact row.
+    return static_cast<uint32_t>(v) < kRowTableSize ? rows_[v] : ValueRow(width_, v);
+  }
 
  private:
   static bool InTable(int32_t index, const std::vector<int32_t>& table) {
@@ -33,5 +40,6 @@ class PlotScale {
   int32_t rowsWidth_ = -1;
   std::vector<int32_t> pairColumns_;
   std::vector<int32_t> singleColumns_;
-  std::vector<int32_t> rows_;
+  // On the heap: a run, and with it this table, lives on the stack of the GUI thread.
+  std::unique_ptr<int32_t[]> rows_;
 };
