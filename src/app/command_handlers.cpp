@@ -97,6 +97,7 @@ void Tfhaupt::PerformRun() {
   Label8->SetCaption(QStringLiteral("0 s"));
   Label7->SetCaption(QStringLiteral("0"));
   Label6->SetCaption(QStringLiteral("0"));
+  dispatch_->StartRun();
   run.Perform();
   ShowResults(run.ElapsedMilliseconds());
   stop = true;

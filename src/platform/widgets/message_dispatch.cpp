@@ -8,12 +8,17 @@
 MessageDispatch::MessageDispatch(PaintBox& plot) : plot_(plot), lastFlush_(GetTickCount()) {}
 
 void MessageDispatch::ProcessMessages() {
-  const uint32_t now = GetTickCount();
-  if (TicksBetween(lastFlush_, now) >= kFrameMilliseconds) {
+  const Clock::time_point now = Clock::now();
+  if (dispatchedOnce_ && now - lastDispatch_ < kQuietInterval) return;
+  const uint32_t tick = GetTickCount();
+  if (TicksBetween(lastFlush_, tick) >= kFrameMilliseconds) {
     plot_.Flush();
-    lastFlush_ = now;
+    lastFlush_ = tick;
   }
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Measured after the handlers: a long handler (a nested run) must not eat the quiet interval.
+  lastDispatch_ = Clock::now();
+  dispatchedOnce_ = true;
 }
 
 void MessageDispatch::FlushNow() {

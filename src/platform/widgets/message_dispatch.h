@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 class PaintBox;
@@ -8,10 +9,17 @@ class PaintBox;
 // yield point made a long run several times slower, and asking Qt to update each mark on its own
 // makes Qt's pending region grow until every request costs tens of microseconds. So the changes
 // go out at most once per display frame, and in full at the end of a run.
+//
+// Handling the pending events costs a few microseconds even when there are none, which is more
+// than a whole insertion of Shell-Sort; so after one dispatch the yield points of the next
+// millisecond pass without asking Qt again. A run's first yield point always dispatches, so
+// input queued before the run is handled there.
 class MessageDispatch {
  public:
   explicit MessageDispatch(PaintBox& plot);
 
+  // The next yield point dispatches, however soon it comes.
+  void StartRun() { dispatchedOnce_ = false; }
   // Flushes the plot if a frame has passed since the last flush, then handles every pending
   // event without waiting for new ones.
   void ProcessMessages();
@@ -19,8 +27,12 @@ class MessageDispatch {
   void FlushNow();
 
  private:
+  using Clock = std::chrono::steady_clock;
   static constexpr uint32_t kFrameMilliseconds = 16;
+  static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
 
   PaintBox& plot_;
   uint32_t lastFlush_;
+  Clock::time_point lastDispatch_;
+  bool dispatchedOnce_ = false;
 };

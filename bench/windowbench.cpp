@@ -1,0 +1,122 @@
+// Measures the real window on whatever platform Qt runs on (the report runs it under Xvfb):
+//   windowbench startup                  - prints the wall-clock time of the plot's first paint
+//   windowbench run V ARR COUNT          - one run of algorithm V, prints its milliseconds
+//   windowbench stop V ARR COUNT DELAY   - clicks "Abbruch !" DELAY ms into the run, prints the
+//                                          milliseconds from then to the end of the run
+// Every run uses the values the benchmark uses: seed 20261216, then the arrangement generated.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/tfhaupt.h"
+#include "data/value_set.h"
+#include "platform/pseudo_random.h"
+#include "platform/stack_limit.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/widgets/up_down.h"
+#include "run/result_text.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Reports the wall-clock time of the first paint of the plot, then ends the program.
+class FirstPaintProbe : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      QTimer::singleShot(0, [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first_paint_epoch_ns %lld\n",
+                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        QCoreApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+void Select(Tfhaupt& window, int verfahren, int arrangement, int count) {
+  for (int row = 0; row < window.LB1->count(); ++row) {
+    if (AlgorithmNumber(window.LB1->item(row)->text().toStdString()) == verfahren) {
+      window.LB1->setCurrentRow(row);
+    }
+  }
+  window.UpDown1->SetPosition(count);
+  window.RadioGroup1->SetItemIndex(arrangement);
+  SetRandomSeed(20261216);
+  QTest::mouseClick(window.D2, Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+
+int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfterMs) {
+  Select(window, verfahren, arrangement, count);
+  const Clock::time_point start = Clock::now();
+  Clock::time_point stopDue{};
+  if (stopAfterMs >= 0) {
+    stopDue = start + std::chrono::milliseconds(stopAfterMs);
+    QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &window,
+                       [&window] { QTest::mouseClick(window.D1, Qt::LeftButton); });
+  }
+  QTest::mouseClick(window.D1, Qt::LeftButton);
+  if (stopAfterMs < 0) {
+    std::printf("run_ms %.3f\n", MillisecondsSince(start));
+  } else if (Clock::now() < stopDue) {
+    std::printf("finished_before_stop_ms %.3f\n", MillisecondsSince(start));
+  } else {
+    std::printf("stop_latency_ms %.3f\n", MillisecondsSince(stopDue));
+  }
+  std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RaiseStackLimit();
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  Tfhaupt window;
+  if (mode == "startup") {
+    FirstPaintProbe probe;
+    window.PB5->installEventFilter(&probe);
+    window.show();
+    return QApplication::exec();
+  }
+  if ((mode == "run" && argc == 5) || (mode == "stop" && argc == 6)) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    const int stopAfter = mode == "stop" ? std::atoi(argv[5]) : -1;
+    return Run(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), stopAfter);
+  }
+  std::fprintf(stderr, "usage: windowbench startup | run V ARR COUNT | stop V ARR COUNT DELAY\n");
+  return 2;
+}
