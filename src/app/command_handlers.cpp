@@ -9,6 +9,7 @@
 #include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
+#include "platform/stack_limit.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/message_dispatch.h"
@@ -20,6 +21,14 @@
 #include "run/result_text.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
+
+namespace {
+
+// Stack for one run of the deepest sort with the handlers of its yield points: about 1 MiB in
+// the release and the sanitizer builds, with room to spare for builds with larger frames.
+constexpr size_t kStackForARun = size_t{8} * 1024 * 1024;
+
+}  // namespace
 
 void Tfhaupt::S7Click() {
   if (!stop) {
@@ -51,6 +60,10 @@ void Tfhaupt::D18Click() {
     RequestStop();
     return;
   }
+  // A run nested in a stopped one stacks on all the runs around it, so quick double clicks
+  // during a deep sort could nest runs until the stack overflows. A click that finds too little
+  // room left for the deepest sort starts nothing.
+  if (activeRuns_ > 0 && StackRoom() < kStackForARun) return;
   PerformRun();
   if (activeRuns_ == 0 && closeRequested_) close();
 }

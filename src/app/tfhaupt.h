@@ -56,6 +56,9 @@ class Tfhaupt : public QMainWindow {
   void UpDown1Changing(bool& allowChange, int newPosition);
   void FormCloseQuery(bool& canClose);
 
+  // Runs still inside their algorithm, nested ones included; 0 when no run is active.
+  int ActiveRuns() const { return activeRuns_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

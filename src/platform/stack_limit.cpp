@@ -1,7 +1,14 @@
 #include "platform/stack_limit.h"
 
+#include <cstdint>
+#include <limits>
+
 #if defined(__unix__) || defined(__APPLE__)
+#include <pthread.h>
 #include <sys/resource.h>
+#endif
+#if defined(_WIN32)
+#include <windows.h>
 #endif
 
 void RaiseStackLimit() {
@@ -17,4 +24,40 @@ void RaiseStackLimit() {
     setrlimit(RLIMIT_STACK, &limit);
   }
 #endif
+}
+
+namespace {
+
+// The lowest address the calling thread's stack may reach, or 0 when unknown.
+uintptr_t StackBottom() {
+#if defined(__APPLE__)
+  pthread_t self = pthread_self();
+  return reinterpret_cast<uintptr_t>(pthread_get_stackaddr_np(self)) -
+         pthread_get_stacksize_np(self);
+#elif defined(__unix__)
+  // For the main thread this reflects the current soft limit, the raised one included.
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  void* lowest = nullptr;
+  size_t size = 0;
+  const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
+  pthread_attr_destroy(&attributes);
+  return known ? reinterpret_cast<uintptr_t>(lowest) : 0;
+#elif defined(_WIN32)
+  ULONG_PTR low = 0;
+  ULONG_PTR high = 0;
+  GetCurrentThreadStackLimits(&low, &high);
+  return low;
+#else
+  return 0;
+#endif
+}
+
+}  // namespace
+
+size_t StackRoom() {
+  const uintptr_t bottom = StackBottom();
+  if (bottom == 0) return std::numeric_limits<size_t>::max();
+  const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  return here > bottom ? here - bottom : 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/widgets/paint_box.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,17 +14,23 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 void PaintBox::Flush() {
   // A rebuild inside the paint event is shown by that event itself.
   if (painting_) return;
+  // Qt merges every paint request for the widget that is still waiting into the next paint, so
+  // the paint of our own changes could not tell such a request apart from them. The waiting ones
+  // are answered first, with a rebuild.
+  QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   const PixelRect dirty = canvas_.TakeDirtyRect();
   if (dirty.IsEmpty()) return;
-  const QRect rect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
-  ownFlush_ += rect;
-  update(rect);
+  ownFlush_ = QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
+  // Painted at once: a request that comes later gets a paint of its own. A window that cannot
+  // show it now paints the whole plot later, which includes these changes.
+  repaint(ownFlush_);
+  ownFlush_ = QRect();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
   MatchSurfaceToSize();
-  const bool onlyOurFlush = (event->region() - ownFlush_).isEmpty();
-  ownFlush_ = QRegion();
+  const bool onlyOurFlush =
+      !ownFlush_.isEmpty() && (event->region() - QRegion(ownFlush_)).isEmpty();
   if (!onlyOurFlush && onPaint) {
     painting_ = true;
     onPaint();
@@ -49,5 +56,4 @@ void PaintBox::MatchSurfaceToSize() {
   surface_.Resize(width(), height());
   // The new surface is blank; the next paint event rebuilds it, not a flush.
   canvas_.TakeDirtyRect();
-  ownFlush_ = QRegion();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRegion>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -19,7 +19,7 @@ class PaintBox : public QWidget {
   Canvas& PaintCanvas() { return canvas_; }
   const Raster& Surface() const { return surface_; }
 
-  // Asks Qt to show the canvas's dirty rectangle; does nothing while nothing changed.
+  // Shows the canvas's dirty rectangle on the screen now; does nothing while nothing changed.
   void Flush();
 
   // Rebuilds the whole surface; runs inside the paint event.
@@ -34,7 +34,7 @@ class PaintBox : public QWidget {
 
   Raster surface_;
   Canvas canvas_{surface_};
-  // The part of the widget that our own flushes asked Qt to show since the last paint event.
-  QRegion ownFlush_;
+  // The rectangle that the flush in progress is painting; empty outside Flush().
+  QRect ownFlush_;
   bool painting_ = false;
 };

@@ -1,0 +1,72 @@
+#include "run_watch.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <utility>
+
+#include "app/tfhaupt.h"
+#include "data/value_set.h"
+#include "dispatch_scheduler.h"
+#include "platform/widgets/list_box.h"
+#include "run/result_text.h"
+#include "run/run_state.h"
+
+RunWatch::RunWatch(DispatchScheduler& scheduler, Budget budget)
+    : scheduler_(scheduler), budget_(std::move(budget)) {}
+
+void RunWatch::Watch(Tfhaupt& window) {
+  window_ = &window;
+  window.installEventFilter(this);
+  window.D1->installEventFilter(this);
+}
+
+void RunWatch::Unwatch() {
+  if (window_ == nullptr) return;
+  window_->D1->removeEventFilter(this);
+  window_->removeEventFilter(this);
+  window_ = nullptr;
+}
+
+bool RunWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (window_ == nullptr) return false;
+  if (watched == window_->D1 && event->type() == QEvent::MouseButtonRelease && stop) {
+    RunStarting();
+  } else if (watched == window_ && event->type() == QEvent::Close) {
+    ++closeRequests;
+  } else if (watched == window_ && event->type() == QEvent::Hide && window_->ActiveRuns() > 0) {
+    faults.push_back("the window closed while " + std::to_string(window_->ActiveRuns()) +
+                     " run(s) were still inside their algorithm");
+  }
+  return false;
+}
+
+void RunWatch::RunStarting() {
+  const int outerRuns = window_->ActiveRuns();
+  ++runs;
+  if (outerRuns > 0) ++nestedRuns;
+  deepestNesting = std::max(deepestNesting, outerRuns + 1);
+  const int32_t verfahren = AlgorithmNumber(window_->LB1->SelectedText().toStdString());
+  Guard(outerRuns, budget_(verfahren, anzahl), {});
+}
+
+void RunWatch::Guard(int outerRuns, int64_t budget, Work work) {
+  scheduler_.At(0, [this, outerRuns, budget, work] { GuardRound(outerRuns, budget, work); });
+}
+
+void RunWatch::GuardRound(int outerRuns, int64_t budget, Work work) {
+  if (window_ == nullptr || window_->ActiveRuns() <= outerRuns) return;
+  // A nested run zeroes the counters; a fall counts as a new start.
+  const int64_t now = vergleiche + tauschungen;
+  work.done += now >= work.lastSeen ? now - work.lastSeen : now;
+  work.lastSeen = now;
+  if (work.done < budget) {
+    Guard(outerRuns, budget, work);
+    return;
+  }
+  // Only a running run is stopped; a click while stop is set would start a nested run.
+  if (stop) return;
+  ++guardStops;
+  QTest::mouseClick(window_->D1, Qt::LeftButton);
+}

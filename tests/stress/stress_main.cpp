@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/stack_limit.h"
+
+int main(int argc, char** argv) {
+  // The same stack as the program: nested runs of the recursive sorts go deep.
+  RaiseStackLimit();
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,345 @@
+#include "stress_session.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "app/tfhaupt.h"
+#include "data/value_set.h"
+#include "generation_record.h"
+#include "platform/canvas.h"
+#include "platform/pseudo_random.h"
+#include "platform/raster.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/up_down.h"
+#include "plot/repaint.h"
+#include "run/result_text.h"
+#include "run/run_state.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Work a run may do before its guard clicks "Abbruch !": comparisons plus moves.
+constexpr int64_t kLargestBudget = kSanitized ? 1'000'000 : 4'000'000;
+constexpr int64_t kUnbounded = INT64_MAX;
+
+constexpr int kAlgorithmRows = 18;
+constexpr int kArrangements = 8;
+constexpr int kOetRow = 10;
+constexpr int kQuickRow = 11;
+constexpr int kBSortRow = 1;
+constexpr int kZweiteHaelfteVorsortiert = 4;
+
+// Whether a whole run is cheap enough to let it finish: the sorts of order n log n always, the
+// quadratic ones only on small counts, Stooge-Sort only on the smallest.
+bool FinishesQuickly(int32_t verfahren, int32_t count) {
+  constexpr int32_t kQuickSort = 7, kHeapSort = 8, kHeapSortBottomUp = 9, kShellSort = 10,
+                    kCombSort = 13, kStoogeSort = 14, kBitonicSort = 15;
+  switch (verfahren) {
+    case kQuickSort:
+    case kHeapSort:
+    case kHeapSortBottomUp:
+    case kShellSort:
+    case kCombSort:
+    case kBitonicSort:
+      return true;
+    case kStoogeSort:
+      return count <= (kSanitized ? 200 : 400);
+    default:
+      return count <= (kSanitized ? 1000 : 2000);
+  }
+}
+
+constexpr Command kAnyCommand[] = {
+    Command::kSortieren, Command::kZuruecksetzen, Command::kAlgorithm,   Command::kArrangement,
+    Command::kArrowUp,   Command::kArrowDown,     Command::kKeyUp,       Command::kKeyDown,
+    Command::kMaximise,  Command::kRestore,       Command::kResize,      Command::kRepaintPlot,
+    Command::kEscape,    Command::kEnde,          Command::kCloseButton,
+};
+// The last three quit when no run is active.
+constexpr int kCommandsThatKeepTheWindow = 12;
+
+std::vector<int32_t> SortedValues() {
+  std::vector<int32_t> values(feld.begin() + 1, feld.begin() + 1 + anzahl);
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+Raster ExpectedPlot(const PaintBox& plot) {
+  Raster expected(plot.width(), plot.height());
+  Canvas canvas(expected);
+  RepaintPlot(canvas, expected.Width(), expected.Height());
+  return expected;
+}
+
+int64_t DifferingPixels(const Raster& shown, const Raster& expected) {
+  if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+    return int64_t{shown.Width()} * shown.Height();
+  int64_t differing = 0;
+  for (int32_t y = 0; y < shown.Height(); ++y) {
+    for (int32_t x = 0; x < shown.Width(); ++x)
+      differing += shown.Pixel(x, y) != expected.Pixel(x, y) ? 1 : 0;
+  }
+  return differing;
+}
+
+std::string Text(const QString& text) {
+  return '"' + text.toStdString() + '"';
+}
+
+}  // namespace
+
+StressSession::StressSession(uint64_t seed)
+    : rng_(seed),
+      input_(scheduler_, [this] { return window_.get(); }),
+      watch_(scheduler_,
+             [this](int32_t verfahren, int32_t count) { return Budget(verfahren, count); }) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  generationsBefore_ = LastGeneration().generations;
+  OpenWindow();
+}
+
+StressSession::~StressSession() {
+  scheduler_.Drain();
+  CloseWindow();
+}
+
+void StressSession::OpenWindow() {
+  // Each window is a fresh start of the program.
+  feld.clear();
+  anzahl = 0;
+  stop = true;
+  vergleiche = 0;
+  tauschungen = 0;
+  window_ = std::make_unique<Tfhaupt>();
+  watch_.Watch(*window_);
+  window_->show();
+  window_->activateWindow();
+  QCoreApplication::processEvents();
+  // Values from the session's seed rather than the clock. A seed gives the same input again;
+  // where it lands in a run still depends on the timing of the yield points.
+  SetRandomSeed(static_cast<uint32_t>(rng_()));
+  QTest::mouseClick(window_->D2, Qt::LeftButton);
+}
+
+void StressSession::CloseWindow() {
+  watch_.Unwatch();
+  window_.reset();
+}
+
+std::string StressSession::Step() {
+  ++steps_;
+  expectSorted_ = false;
+  expectClosed_ = false;
+  guardStopsBefore_ = watch_.guardStops;
+  runsBefore_ = watch_.runs;
+  closeRequestsBefore_ = watch_.closeRequests;
+  const uint64_t kind = Below(100);
+  if (kind < 35) {
+    RunWithInterference();
+  } else if (kind < 70) {
+    const Action action = RandomAction(false);
+    lastStep_ = Describe(action);
+    input_.Perform(action);
+  } else if (kind < 80) {
+    const int actions = 1 + static_cast<int>(Below(8));
+    lastStep_ = "queued " + std::to_string(actions) + " actions";
+    QueueInterference(actions, 30);
+  } else if (kind < 92) {
+    MoveCount(RandomCount());
+  } else if (kind < 96) {
+    ClickStorm();
+  } else {
+    QuitWhileIdle();
+  }
+  scheduler_.Drain();
+  ++figures_.actions;
+  return AfterStep();
+}
+
+void StressSession::RunWithInterference() {
+  if (Chance(60)) {
+    // Every algorithm in turn, so that a few dozen runs cover all of them.
+    const int row =
+        Chance(70) ? nextAlgorithmRow_++ % kAlgorithmRows : static_cast<int>(Below(kAlgorithmRows));
+    input_.Perform({Command::kAlgorithm, row, Chance(50) ? Delivery::kNow : Delivery::kPosted});
+  }
+  if (Chance(25)) {
+    input_.Perform({Command::kArrangement, static_cast<int>(Below(kArrangements))});
+  }
+  if (Chance(15)) MoveCount(RandomCount());
+  // The choices take effect before the run starts; what should reach the run is queued below.
+  scheduler_.Drain();
+  const int interference = Chance(30) ? 0 : 1 + static_cast<int>(Below(8));
+  QueueInterference(interference, 40);
+  const Delivery start = Chance(70) ? Delivery::kNow : Delivery::kPosted;
+  lastStep_ = "run with " + std::to_string(interference) + " queued actions, start " +
+              (start == Delivery::kNow ? "now" : "posted");
+  guardStopsBefore_ = watch_.guardStops;
+  runsBefore_ = watch_.runs;
+  input_.Perform({Command::kSortieren, 0, start});
+  expectSorted_ = interference == 0;
+}
+
+void StressSession::QueueInterference(int actions, int lastRound) {
+  for (int i = 0; i < actions; ++i) {
+    const int round = static_cast<int>(Below(lastRound + 1));
+    if (Chance(15)) {
+      // Input that arrives while earlier input is being handled: queued from inside a yield
+      // point.
+      scheduler_.At(round, [this] {
+        const int more = 1 + static_cast<int>(Below(3));
+        for (int k = 0; k < more; ++k)
+          input_.PerformAt(static_cast<int>(Below(10)), RandomAction(true));
+      });
+      continue;
+    }
+    input_.PerformAt(round, RandomAction(true));
+  }
+}
+
+void StressSession::ClickStorm() {
+  // Double clicks on D1 while a recursive sort runs deep: the first click of each pair stops the
+  // innermost run, the second starts a run nested in its yield point.
+  const int rows[] = {kOetRow, kQuickRow, kBSortRow};
+  input_.Perform({Command::kAlgorithm, rows[Below(3)]});
+  if (Chance(50)) input_.Perform({Command::kArrangement, kZweiteHaelfteVorsortiert});
+  if (Chance(50)) MoveCount(Chance(50) ? 16000 : RandomCount());
+  scheduler_.Drain();
+  const int pairs = 1 + static_cast<int>(Below(12));
+  const int gap = 1 + static_cast<int>(Below(3));
+  for (int i = 0; i < pairs; ++i) {
+    const Action click{Command::kSortieren, 0, Chance(50) ? Delivery::kNow : Delivery::kPosted};
+    input_.PerformAt(i * gap, click);
+    input_.PerformAt(i * gap, click);
+  }
+  lastStep_ = "double clicks on D1: " + std::to_string(pairs) + " pairs every " +
+              std::to_string(gap) + " dispatches at " + std::to_string(anzahl) + " values";
+  input_.Perform({Command::kSortieren});
+}
+
+void StressSession::MoveCount(int32_t target) {
+  const Command commands[] = {Command::kArrowUp, Command::kKeyUp, Command::kArrowDown,
+                              Command::kKeyDown};
+  const bool up = target > window_->UpDown1->Position();
+  int steps = std::min(80, std::abs(target - window_->UpDown1->Position()) / 200);
+  lastStep_ = "count towards " + std::to_string(target);
+  while (steps-- > 0) {
+    const Command command = commands[(up ? 0 : 2) + Below(2)];
+    input_.Perform({command, 0, Chance(80) ? Delivery::kNow : Delivery::kPosted});
+  }
+}
+
+void StressSession::QuitWhileIdle() {
+  const Command quits[] = {Command::kEscape, Command::kEnde, Command::kCloseButton};
+  const Action action{quits[Below(3)], static_cast<int>(Below(5)),
+                      Chance(50) ? Delivery::kNow : Delivery::kPosted};
+  lastStep_ = "quit while idle: " + Describe(action);
+  expectClosed_ = true;
+  input_.Perform(action);
+}
+
+Action StressSession::RandomAction(bool duringRun) {
+  // A quit among the input of a run is rare, or most runs would end the program.
+  const bool quit = duringRun && Chance(5);
+  const int first = quit ? kCommandsThatKeepTheWindow : 0;
+  const int choices =
+      quit ? static_cast<int>(std::size(kAnyCommand)) - first : kCommandsThatKeepTheWindow;
+  return {kAnyCommand[first + static_cast<int>(Below(choices))], static_cast<int>(Below(1000)),
+          Chance(50) ? Delivery::kNow : Delivery::kPosted};
+}
+
+int32_t StressSession::RandomCount() {
+  if (Chance(25)) return 16000;
+  if (Chance(25)) return 200;
+  return 200 * (1 + static_cast<int32_t>(Below(80)));
+}
+
+int64_t StressSession::Budget(int32_t verfahren, int32_t count) {
+  if (verfahren >= 0 && verfahren < kAlgorithmRows) ++figures_.runsPerAlgorithm[verfahren];
+  figures_.largestCount = std::max(figures_.largestCount, count);
+  if (FinishesQuickly(verfahren, count) && Chance(50)) return kUnbounded;
+  return 1 + static_cast<int64_t>(Below(kLargestBudget));
+}
+
+std::string StressSession::AfterStep() {
+  if (!watch_.faults.empty()) return watch_.faults.front();
+  const bool closeRequested = watch_.closeRequests > closeRequestsBefore_;
+  if (window_->isVisible()) {
+    if (expectClosed_) return "a quit while no run was active left the window open";
+    if (closeRequested) return "a close request was not carried out once the runs had returned";
+    return CheckIdle();
+  }
+  if (!closeRequested) return "the window closed without a close request";
+  ++figures_.quits;
+  const std::string fault = CheckIdle();
+  if (!fault.empty()) return fault;
+  CloseWindow();
+  OpenWindow();
+  return {};
+}
+
+std::string StressSession::CheckIdle() {
+  if (window_->ActiveRuns() != 0) return "a run is still active in the idle loop";
+  if (!stop) return "stop is clear in the idle loop";
+  if (window_->D1->text() != QStringLiteral("Sortieren"))
+    return "D1 reads " + Text(window_->D1->text()) + " in the idle loop";
+  if (feld.size() != static_cast<size_t>(kFeldLength)) return "the value array was resized";
+  const GenerationRecord& generated = LastGeneration();
+  if (static_cast<size_t>(anzahl) != generated.values.size())
+    return "anzahl is " + std::to_string(anzahl) + ", but the last generation made " +
+           std::to_string(generated.values.size()) + " values";
+  std::vector<int32_t> expected = generated.values;
+  std::sort(expected.begin(), expected.end());
+  if (SortedValues() != expected)
+    return "positions 1..anzahl are not a permutation of the values generated last";
+  if (expectSorted_ && watch_.runs == runsBefore_ + 1 && watch_.guardStops == guardStopsBefore_ &&
+      !std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl))
+    return "a run that nobody stopped left the values unsorted";
+
+  const std::string separator = QLocale().decimalPoint().toStdString();
+  if (window_->Label7->text().toStdString() != CountText(vergleiche, separator))
+    return "Label7 shows " + Text(window_->Label7->text()) + " for " + std::to_string(vergleiche) +
+           " comparisons";
+  if (window_->Label6->text().toStdString() != CountText(tauschungen, separator))
+    return "Label6 shows " + Text(window_->Label6->text()) + " for " + std::to_string(tauschungen) +
+           " moves";
+  const QRegularExpression time(QStringLiteral("^[0-9]+(%1[0-9]{1,3})? s$")
+                                    .arg(QRegularExpression::escape(QLocale().decimalPoint())));
+  if (!time.match(window_->Label8->text()).hasMatch())
+    return "Label8 shows " + Text(window_->Label8->text());
+
+  if (steps_ % 16 == 0 && window_->isVisible()) {
+    window_->PB5->update();
+    QCoreApplication::processEvents();
+    const int64_t wrong = DifferingPixels(window_->PB5->Surface(), ExpectedPlot(*window_->PB5));
+    if (wrong != 0)
+      return "a repaint of the plot differs from the value set in " + std::to_string(wrong) +
+             " pixels";
+  }
+  return {};
+}
+
+StressSession::Figures StressSession::Summary() const {
+  Figures figures = figures_;
+  figures.runs = watch_.runs;
+  figures.nestedRuns = watch_.nestedRuns;
+  figures.guardStops = watch_.guardStops;
+  figures.deepestNesting = watch_.deepestNesting;
+  figures.regenerations = LastGeneration().generations - generationsBefore_;
+  return figures;
+}

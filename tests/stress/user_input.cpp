@@ -1,0 +1,188 @@
+#include "user_input.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+#include <optional>
+#include <sstream>
+
+#include "app/tfhaupt.h"
+#include "dispatch_scheduler.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/widgets/up_down.h"
+
+namespace {
+
+constexpr const char* kCommandNames[] = {
+    "Sortieren",    "Zuruecksetzen", "algorithm", "arrangement", "arrow up",
+    "arrow down",   "key Up",        "key Down",  "Esc",         "Ende",
+    "close button", "maximise",      "restore",   "resize",      "repaint plot",
+};
+
+struct ClickTarget {
+  QWidget* widget;
+  QPoint at;
+};
+
+QPoint Centre(const QWidget* widget) {
+  return widget->rect().center();
+}
+
+std::optional<ClickTarget> MouseTarget(Tfhaupt& window, const Action& action) {
+  switch (action.command) {
+    case Command::kSortieren:
+      return ClickTarget{window.D1, Centre(window.D1)};
+    case Command::kZuruecksetzen:
+      return ClickTarget{window.D2, Centre(window.D2)};
+    case Command::kAlgorithm: {
+      const QListWidgetItem* item = window.LB1->item(action.argument % window.LB1->count());
+      return ClickTarget{window.LB1->viewport(), window.LB1->visualItemRect(item).center()};
+    }
+    case Command::kArrangement: {
+      QRadioButton* item = window.RadioGroup1->Item(action.argument % window.RadioGroup1->Count());
+      return ClickTarget{item, QPoint(8, item->height() / 2)};
+    }
+    case Command::kArrowUp:
+      return ClickTarget{window.UpDown1->UpArrow(), Centre(window.UpDown1->UpArrow())};
+    case Command::kArrowDown:
+      return ClickTarget{window.UpDown1->DownArrow(), Centre(window.UpDown1->DownArrow())};
+    case Command::kEnde:
+      return ClickTarget{window.MM1, window.MM1->actionGeometry(window.M1).center()};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Qt::Key> EditKey(Command command) {
+  if (command == Command::kKeyUp) return Qt::Key_Up;
+  if (command == Command::kKeyDown) return Qt::Key_Down;
+  return std::nullopt;
+}
+
+QWidget* EscapeFocus(Tfhaupt& window, int argument) {
+  QWidget* controls[] = {window.LB1, window.Edit1, window.D1, window.D2,
+                         window.RadioGroup1->Item(0)};
+  return controls[argument % 5];
+}
+
+void PostMouseClick(const ClickTarget& target) {
+  const QPointF local(target.at);
+  const QPointF global(target.widget->mapToGlobal(target.at));
+  QCoreApplication::postEvent(
+      target.widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                     Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      target.widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                     Qt::NoButton, Qt::NoModifier));
+}
+
+void PostKey(QWidget* target, Qt::Key key) {
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+// The window manager acts only on a window that is on the screen.
+bool ChangesTheFrame(Command command) {
+  return command == Command::kMaximise || command == Command::kRestore ||
+         command == Command::kResize;
+}
+
+}  // namespace
+
+std::string Describe(const Action& action) {
+  std::ostringstream text;
+  text << kCommandNames[static_cast<int>(action.command)] << ' ' << action.argument
+       << (action.delivery == Delivery::kNow ? " now" : " posted");
+  return text.str();
+}
+
+UserInput::UserInput(DispatchScheduler& scheduler, std::function<Tfhaupt*()> window)
+    : scheduler_(scheduler), window_(std::move(window)) {}
+
+void UserInput::Perform(const Action& action) {
+  Tfhaupt* window = window_();
+  if (window == nullptr) return;
+  if (action.delivery == Delivery::kNow) {
+    Now(*window, action);
+    return;
+  }
+  if (PostRaw(*window, action)) {
+    scheduler_.Fence();
+    return;
+  }
+  scheduler_.At(0, [this, action] {
+    if (Tfhaupt* current = window_()) Now(*current, action);
+  });
+}
+
+void UserInput::PerformAt(int round, const Action& action) {
+  scheduler_.At(round, [this, action] { Perform(action); });
+}
+
+void UserInput::Now(Tfhaupt& window, const Action& action) {
+  if (ChangesTheFrame(action.command) && !window.isVisible()) return;
+  if (const auto target = MouseTarget(window, action)) {
+    QTest::mouseClick(target->widget, Qt::LeftButton, {}, target->at);
+    return;
+  }
+  if (const auto key = EditKey(action.command)) {
+    QTest::keyClick(window.Edit1, *key);
+    return;
+  }
+  switch (action.command) {
+    case Command::kEscape: {
+      QWidget* focus = EscapeFocus(window, action.argument);
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Escape);
+      return;
+    }
+    case Command::kCloseButton: {
+      // What the title bar's button sends: a close event to the window's native window.
+      QCloseEvent event;
+      if (QWindow* frame = window.windowHandle()) QCoreApplication::sendEvent(frame, &event);
+      return;
+    }
+    case Command::kMaximise:
+      window.showMaximized();
+      return;
+    case Command::kRestore:
+      window.showNormal();
+      return;
+    case Command::kResize:
+      window.resize(window.minimumSize() + QSize(37, 23) * (action.argument % 12));
+      return;
+    case Command::kRepaintPlot:
+      if (action.argument % 3 == 0) window.PB5->update();
+      if (action.argument % 3 == 1) window.PB5->repaint();
+      if (action.argument % 3 == 2) window.update();
+      return;
+    default:
+      return;
+  }
+}
+
+bool UserInput::PostRaw(Tfhaupt& window, const Action& action) {
+  if (const auto target = MouseTarget(window, action)) {
+    PostMouseClick(*target);
+    return true;
+  }
+  if (const auto key = EditKey(action.command)) {
+    PostKey(window.Edit1, *key);
+    return true;
+  }
+  if (action.command == Command::kCloseButton && window.windowHandle() != nullptr) {
+    QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
+    return true;
+  }
+  return false;
+}
