@@ -20,7 +20,7 @@ constexpr uint32_t kLongestSilenceMs = 20;
 bool DispatchOverdue(uint32_t& callsSinceClockCheck, uint32_t lastDispatchTick) {
   if (++callsSinceClockCheck < kCallsPerClockCheck) return false;
   callsSinceClockCheck = 0;
-  return TicksBetween(lastDispatchTick, GetTickCount()) >= kLongestSilenceMs;
+  return TicksBetween(lastDispatchTick, TickCount()) >= kLongestSilenceMs;
 }
 
 // A Bitonic-Sort stopped between stages can leave padding inside the data and values of the set

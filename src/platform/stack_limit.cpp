@@ -10,6 +10,9 @@
 #if defined(_WIN32)
 #include <windows.h>
 #endif
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
 
 void RaiseStackLimit() {
 #if defined(__unix__) || defined(__APPLE__)
@@ -58,6 +61,11 @@ uintptr_t StackBottom() {
 size_t StackRoom() {
   const uintptr_t bottom = StackBottom();
   if (bottom == 0) return std::numeric_limits<size_t>::max();
+#if defined(_MSC_VER)
+  const auto here = reinterpret_cast<uintptr_t>(_AddressOfReturnAddress());
+#else
+  // The frame itself, not a local's address, which a sanitizer may place on a heap stack.
   const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+#endif
   return here > bottom ? here - bottom : 0;
 }

@@ -19,7 +19,7 @@ void SortRun::Perform() {
 }
 
 void SortRun::RunSort() {
-  startzeit = GetTickCount();
+  startzeit = TickCount();
   lastDispatchTick = startzeit;
   switch (verfahren) {
     case 0:
@@ -85,7 +85,7 @@ void SortRun::RunSort() {
     default:
       break;
   }
-  startzeit = TicksBetween(startzeit, GetTickCount());
+  startzeit = TicksBetween(startzeit, TickCount());
 }
 
 bool SortRun::YieldPoint() {
@@ -95,5 +95,5 @@ bool SortRun::YieldPoint() {
 
 void SortRun::Dispatch() {
   fhaupt.ProcessMessages();
-  lastDispatchTick = GetTickCount();
+  lastDispatchTick = TickCount();
 }

@@ -5,12 +5,12 @@
 #include "platform/tick_count.h"
 #include "platform/widgets/paint_box.h"
 
-MessageDispatch::MessageDispatch(PaintBox& plot) : plot_(plot), lastFlush_(GetTickCount()) {}
+MessageDispatch::MessageDispatch(PaintBox& plot) : plot_(plot), lastFlush_(TickCount()) {}
 
 void MessageDispatch::ProcessMessages() {
   const Clock::time_point now = Clock::now();
   if (dispatchedOnce_ && now - lastDispatch_ < kQuietInterval) return;
-  const uint32_t tick = GetTickCount();
+  const uint32_t tick = TickCount();
   if (TicksBetween(lastFlush_, tick) >= kFrameMilliseconds) {
     plot_.Flush();
     lastFlush_ = tick;
@@ -23,5 +23,5 @@ void MessageDispatch::ProcessMessages() {
 
 void MessageDispatch::FlushNow() {
   plot_.Flush();
-  lastFlush_ = GetTickCount();
+  lastFlush_ = TickCount();
 }
