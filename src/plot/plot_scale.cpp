@@ -2,7 +2,7 @@
 
 #include "data/value_set.h"
 
-void PlotScale::Prepare(int32_t width, int32_t count) {
+void PlotScale::Rebuild(int32_t width, int32_t count) {
   if (width != rowsWidth_) {
     if (!rows_) rows_ = std::make_unique<int32_t[]>(kRowTableSize);
     for (int32_t v = 0; v < kRowTableSize; ++v)

@@ -13,8 +13,11 @@ class PlotScale {
   // Rows of every value up to the Bitonic-Sort padding.
   static constexpr int32_t kRowTableSize = 32768;
 
-  // Cheap when width and count are those already prepared.
-  void Prepare(int32_t width, int32_t count);
+  // Inline and cheap when width and count are those already prepared: the element operations
+  // call it for every mark, since anzahl may change inside a stopped run's yield point.
+  void Prepare(int32_t width, int32_t count) {
+    if (width != width_ || count != count_ || width != rowsWidth_) Rebuild(width, count);
+  }
 
   int32_t Width() const { return width_; }
   int32_t Count() const { return count_; }
@@ -31,6 +34,8 @@ class PlotScale {
   }
 
  private:
+  void Rebuild(int32_t width, int32_t count);
+
   static bool InTable(int32_t index, const std::vector<int32_t>& table) {
     return index >= 0 && static_cast<size_t>(index) < table.size();
   }
