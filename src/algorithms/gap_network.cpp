@@ -85,7 +85,7 @@ void SortRun::StoogeSort(int32_t i, int32_t j) {
 void SortRun::PadForBitonic(int32_t a) {
   // A run started inside the yield point of a stopped Bitonic-Sort finds values of the set
   // beyond anzahl; padding over them would lose them, so they are traded back first.
-  if (TradeBackPadding(a)) fhaupt.RepaintPlot();
+  if (TradeBackPadding(a)) RepaintWholePlot();
   // The padding lies outside the data: written directly, neither drawn nor counted.
   for (int32_t p = anzahl + 1; p <= a; ++p)
     feld[p] = kPaddingValue;
@@ -118,7 +118,7 @@ void SortRun::BitonicMerge(int32_t lo, int32_t hi, bool ascending) {
 void SortRun::RestoreAfterStoppedBitonic(int32_t a) {
   TradeBackPadding(a);
   // The direct writes were not drawn, so the whole plot is rebuilt.
-  fhaupt.RepaintPlot();
+  RepaintWholePlot();
 }
 
 void SortRun::OetSort(int32_t lo, int32_t hi, int32_t k) {

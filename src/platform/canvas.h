@@ -71,6 +71,10 @@ class Canvas {
   void Draw(int32_t x, int32_t y, const Raster& bitmap);
 
   Raster& Target() { return *target_; }
+  // Widens the dirty rectangle by pixels that were written straight into the raster.
+  void AddChange(const PixelRect& changed) {
+    if (!changed.IsEmpty()) Touch(changed.left, changed.top, changed.right, changed.bottom);
+  }
   PixelRect DirtyRect() const {
     if (dirtyRight_ <= dirtyLeft_) return {};
     return {dirtyLeft_, dirtyTop_, dirtyRight_, dirtyBottom_};

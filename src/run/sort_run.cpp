@@ -8,7 +8,7 @@
 
 SortRun::SortRun(RunHost& host, int32_t verfahren)
     : fhaupt(host), canvas(host.PlotCanvas()), breite(host.PlotWidth()), verfahren(verfahren) {
-  if (canvas != nullptr) scale.Prepare(breite, anzahl);
+  BindMarks();
 }
 
 void SortRun::Perform() {
@@ -86,6 +86,7 @@ void SortRun::RunSort() {
       break;
   }
   startzeit = TicksBetween(startzeit, TickCount());
+  if (canvas != nullptr) marks.Publish();
 }
 
 bool SortRun::YieldPoint() {
@@ -94,6 +95,19 @@ bool SortRun::YieldPoint() {
 }
 
 void SortRun::Dispatch() {
+  // The window flushes the plot while it dispatches, and may resize it or start a nested run
+  // that regenerates the values.
+  if (canvas != nullptr) marks.Publish();
   fhaupt.ProcessMessages();
+  BindMarks();
   lastDispatchTick = TickCount();
+}
+
+void SortRun::RepaintWholePlot() {
+  fhaupt.RepaintPlot();
+  BindMarks();
+}
+
+void SortRun::BindMarks() {
+  if (canvas != nullptr) marks.Bind(*canvas, breite, anzahl);
 }

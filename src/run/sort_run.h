@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "plot/plot_scale.h"
+#include "plot/plot_marks.h"
 
 class Canvas;
 class RunHost;
@@ -63,6 +63,11 @@ class SortRun {
   bool YieldPoint();
   // Yield point without stop test.
   void Dispatch();
+  // The host's full repaint of the plot, in the middle of a run.
+  void RepaintWholePlot();
+  // Prepares the marks for the plot as it is now; needed after anything that may have
+  // dispatched messages.
+  void BindMarks();
 
   // Marks the element at position i at column x in the brush colour `color`.
   void PaintPoint(int32_t x, int32_t i, uint32_t color);
@@ -84,7 +89,10 @@ class SortRun {
   int32_t merk = 0;
   uint32_t startzeit = 0;
   int32_t verfahren;
-  PlotScale scale;
+  PlotMarks marks;
   uint32_t lastDispatchTick = 0;
   uint32_t callsSinceClockCheck = 0;
 };
+
+// The element operations are defined inline, for the algorithms' inner loops.
+#include "plot/element_operations.h"  // IWYU pragma: export

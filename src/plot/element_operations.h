@@ -1,0 +1,61 @@
+#pragma once
+
+// The animated element operations of a run: erase the old mark in white, change the value,
+// draw the new mark in navy, count the move. Marks use the run's width `breite` throughout.
+// Inline, as the algorithms' inner loops consist of little else. Included by sort_run.h.
+
+#include "data/value_set.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+
+inline void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
+  if (canvas == nullptr) return;
+  marks.Mark(x, feld[i], color);
+}
+
+inline void SortRun::ErasePoint(int32_t x, int32_t i) {
+  PaintPoint(x, i, kWhite);
+}
+
+inline void SortRun::DrawPoint(int32_t x, int32_t i) {
+  PaintPoint(x, i, kNavy);
+}
+
+inline void SortRun::ErasePair(int32_t i, int32_t j) {
+  if (canvas == nullptr) return;
+  xa = marks.PairColumnOf(i);
+  xb = marks.PairColumnOf(j);
+  ErasePoint(xa, i);
+  ErasePoint(xb, j);
+}
+
+inline void SortRun::DrawPair(int32_t i, int32_t j) {
+  DrawPoint(xa, i);
+  DrawPoint(xb, j);
+}
+
+inline void SortRun::EraseAt(int32_t k) {
+  if (canvas == nullptr) return;
+  xa = marks.SingleColumnOf(k);
+  ErasePoint(xa, k);
+}
+
+inline void SortRun::DrawAt(int32_t k) {
+  DrawPoint(xa, k);
+}
+
+inline void SortRun::Exchange(int32_t i, int32_t j) {
+  ErasePair(i, j);
+  merk = feld[i];
+  feld[i] = feld[j];
+  feld[j] = merk;
+  DrawPair(i, j);
+  tauschungen += 2;
+}
+
+inline void SortRun::Place(int32_t k, int32_t v) {
+  EraseAt(k);
+  feld[k] = v;
+  tauschungen += 1;
+  DrawAt(k);
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+#include "platform/raster.h"
+#include "plot/geometry.h"
+#include "plot/plot_marks.h"
+#include "run/run_state.h"
+#include "run/sort_run.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+// A mark straight into the pixels must be exactly the canvas's clipped FillMark, in any raster
+// the window may have: the plot's own size, cut below (window lower than wide), taller than
+// wide, narrower than the plot, and smaller than a mark.
+TEST(PlotMarks, EveryMarkIsTheCanvassFillMark) {
+  struct Size {
+    int32_t width, height;
+  };
+  constexpr int32_t kPlotWidth = 698;
+  for (const Size size : {Size{699, 699}, Size{699, 400}, Size{699, 900}, Size{300, 699},
+                          Size{3, 699}, Size{699, 2}, Size{0, 0}}) {
+    Raster direct(size.width, size.height);
+    Raster reference(size.width, size.height);
+    Canvas directCanvas(direct);
+    Canvas referenceCanvas(reference);
+    PlotMarks marks;
+    marks.Bind(directCanvas, kPlotWidth, 16000);
+    Color color = kNavy;
+    for (int32_t x : {-3, 0, 1, 2, 3, 150, 296, 297, 298, 695, 696, 697, 698, 699, 700}) {
+      for (int32_t v : {-1, 0, 14, 15, 30, 1000, 8765, 19950, 19980, 20000, 20001, 32767, 40000}) {
+        marks.Mark(x, v, color);
+        referenceCanvas.SetBrushColor(color);
+        referenceCanvas.FillMark(x, ValueRow(kPlotWidth, v));
+        color = color == kNavy ? kBlack : kNavy;
+      }
+    }
+    ASSERT_EQ(direct, reference) << size.width << " x " << size.height;
+  }
+}
+
+TEST(PlotMarks, PublishingHandsTheMarksToTheCanvasOnce) {
+  Raster plot(699, 699);
+  Canvas canvas(plot);
+  PlotMarks marks;
+  marks.Bind(canvas, 698, 200);
+  marks.Publish();
+  EXPECT_TRUE(canvas.DirtyRect().IsEmpty());
+  marks.Mark(100, 10000, kNavy);
+  EXPECT_TRUE(canvas.DirtyRect().IsEmpty());  // not before the window's turn
+  marks.Publish();
+  EXPECT_EQ(canvas.TakeDirtyRect(), (PixelRect{0, 0, 699, 699}));
+  marks.Publish();
+  EXPECT_TRUE(canvas.DirtyRect().IsEmpty());
+}
+
+class MarksAcrossDispatches : public RunFixture {
+ protected:
+  ScriptedHost host{698};
+};
+
+// The window may resize its plot while a run dispatches messages: the marks after that go into
+// the new raster, where the canvas would have put them.
+TEST_F(MarksAcrossDispatches, MarksAfterADispatchGoIntoTheRasterAsItIsThen) {
+  Load({15000, 10000});
+  host.RepaintPlot();
+  host.onDispatch = [this](int64_t k) {
+    if (k == 1) host.Plot().Resize(1000, 500);  // white, with another row length
+  };
+  // Select-Sort: the first pass exchanges, dispatches, then the second redraws position 2.
+  RunAlgorithm(host, 6);
+  ASSERT_EQ(host.dispatches, 2);
+  Raster expected(1000, 500);
+  Canvas canvas(expected);
+  canvas.SetBrushColor(kNavy);
+  canvas.FillMark(PairColumn(698, 2, 2), ValueRow(698, 15000));
+  EXPECT_EQ(host.Plot(), expected);
+}
+
+// The window flushes the plot in the dispatch: the marks of the run so far must be handed over
+// by then, and those after the last dispatch by the end of the run.
+TEST_F(MarksAcrossDispatches, TheCanvasLearnsOfTheMarksBeforeEveryDispatchAndAtTheEnd) {
+  Generate(200, 0);
+  host.RepaintPlot();
+  Canvas& canvas = *host.PlotCanvas();
+  int64_t dispatchesWithoutChange = 0;
+  host.onDispatch = [&](int64_t) {
+    if (canvas.TakeDirtyRect().IsEmpty()) ++dispatchesWithoutChange;
+  };
+  RunAlgorithm(host, 6);  // Select-Sort exchanges before every dispatch
+  EXPECT_EQ(dispatchesWithoutChange, 0);
+  // Bubble-Sort 2 redraws the pass's position after the pass's dispatch, the last one included.
+  Generate(200, 0);
+  RunAlgorithm(host, 1);
+  EXPECT_EQ(canvas.DirtyRect(), (PixelRect{0, 0, 698, 698}));
+}
+
+}  // namespace
