@@ -45,7 +45,16 @@ inline void SortRun::DrawAt(int32_t k) {
 }
 
 inline void SortRun::Exchange(int32_t i, int32_t j) {
-  ErasePair(i, j);
+  if (canvas != nullptr) {
+    xa = marks.PairColumnOf(i);
+    xb = marks.PairColumnOf(j);
+    // Within one column each erasure is painted over by the drawing of the same value at the
+    // same place that follows at once, so it need not be written.
+    if (xa != xb) {
+      ErasePoint(xa, i);
+      ErasePoint(xb, j);
+    }
+  }
   merk = feld[i];
   feld[i] = feld[j];
   feld[j] = merk;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 void PlotMarks::Bind(Canvas& canvas, int32_t width, int32_t count) {
+  // Marks still held back would belong to the raster as it was: Publish comes first.
+  older_.at = newer_.at = kNothingHeld;
   canvas_ = &canvas;
   scale_.Prepare(width, count);
   Raster& raster = canvas.Target();
@@ -29,11 +31,19 @@ void PlotMarks::RebuildRowOffsets() {
 }
 
 void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color) {
+  WriteHeld();
   canvas_->SetBrushColor(color);
   canvas_->FillMark(x, scale_.RowOf(v));
 }
 
+void PlotMarks::WriteHeld() {
+  Write(older_);
+  Write(newer_);
+  older_.at = newer_.at = kNothingHeld;
+}
+
 void PlotMarks::Publish() {
+  WriteHeld();
   if (!marked_) return;
   marked_ = false;
   const Raster& raster = canvas_->Target();

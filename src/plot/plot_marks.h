@@ -22,34 +22,53 @@ class PlotMarks {
   int32_t PairColumnOf(int32_t p) const { return scale_.PairColumnOf(p); }
   int32_t SingleColumnOf(int32_t p) const { return scale_.SingleColumnOf(p); }
 
-  // The mark of value v at column x in `color`.
+  // The mark of value v at column x in `color`. The last two marks are held back: a mark that
+  // a later one of the same place paints over is never written, since nothing can look at the
+  // raster in between. That spares the erasure of a value just drawn, as an insertion's shift
+  // does it, and both erasures of an exchange within one column.
   void Mark(int32_t x, int32_t v, Color color) {
     const int32_t offset = static_cast<uint32_t>(v) < kRows ? rowOffsets_[v] : kClipped;
     if (offset == kClipped || static_cast<uint32_t>(x - 2) > lastUnclippedLeft_) {
       MarkClipped(x, v, color);
       return;
     }
-    // The rows as locals, so that the pixel stores cannot be taken to change them.
-    Color* row = origin_ + offset + (x - 2);
-    const int32_t stride = stride_;
-    for (int32_t i = 0; i < 4; ++i, row += stride) {
-      row[0] = color;
-      row[1] = color;
-      row[2] = color;
-      row[3] = color;
-    }
-    marked_ = true;
+    const HeldMark mark{offset + (x - 2), color};
+    if (mark.at != newer_.at) Write(newer_);
+    newer_ = mark;
   }
 
-  // Hands the marks written since the last call to the canvas: it takes them as a change of the
-  // whole raster, which is what a display-rate flush of a running sort copies anyway.
+  // Writes the marks held back, and hands the marks written since the last call to the canvas:
+  // it takes them as a change of the whole raster, which is what a display-rate flush of a
+  // running sort copies anyway. Due before anything else reads or paints the raster.
   void Publish();
 
  private:
   static constexpr int32_t kRows = PlotScale::kRowTableSize;
   static constexpr int32_t kClipped = -1;
+  static constexpr int32_t kNothingHeld = -1;
 
   void MarkClipped(int32_t x, int32_t v, Color color);
+
+  struct HeldMark {
+    // The pixel index of the mark's top left corner, or kNothingHeld.
+    int32_t at;
+    Color color;
+  };
+
+  void Write(HeldMark mark) {
+    if (mark.at == kNothingHeld) return;
+    // The rows as locals, so that the pixel stores cannot be taken to change them.
+    const int32_t stride = stride_;
+    Color* row = origin_ + mark.at;
+    for (int32_t i = 0; i < 4; ++i, row += stride) {
+      row[0] = mark.color;
+      row[1] = mark.color;
+      row[2] = mark.color;
+      row[3] = mark.color;
+    }
+    marked_ = true;
+  }
+  void WriteHeld();
   void RebuildRowOffsets();
 
   PlotScale scale_;
@@ -59,6 +78,9 @@ class PlotMarks {
   // A mark whose left column x - 2 is at most this lies within the raster's width.
   uint32_t lastUnclippedLeft_ = 0;
   bool marked_ = false;
+  // The marks held back, the newer one last.
+  HeldMark older_{kNothingHeld, kWhite};
+  HeldMark newer_{kNothingHeld, kWhite};
   // (row - 2) * stride for every value whose mark lies within the raster's height, kClipped
   // for the others; made for the plot width and raster size below.
   std::unique_ptr<int32_t[]> rowOffsets_;

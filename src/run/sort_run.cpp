@@ -86,7 +86,7 @@ void SortRun::RunSort() {
       break;
   }
   startzeit = TicksBetween(startzeit, TickCount());
-  if (canvas != nullptr) marks.Publish();
+  PublishMarks();
 }
 
 bool SortRun::YieldPoint() {
@@ -97,15 +97,20 @@ bool SortRun::YieldPoint() {
 void SortRun::Dispatch() {
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
-  if (canvas != nullptr) marks.Publish();
+  PublishMarks();
   fhaupt.ProcessMessages();
   BindMarks();
   lastDispatchTick = TickCount();
 }
 
 void SortRun::RepaintWholePlot() {
+  PublishMarks();
   fhaupt.RepaintPlot();
   BindMarks();
+}
+
+void SortRun::PublishMarks() {
+  if (canvas != nullptr) marks.Publish();
 }
 
 void SortRun::BindMarks() {

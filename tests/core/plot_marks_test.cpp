@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
@@ -12,14 +14,25 @@
 
 namespace {
 
-// A mark straight into the pixels must be exactly the canvas's clipped FillMark, in any raster
-// the window may have: the plot's own size, cut below (window lower than wide), taller than
-// wide, narrower than the plot, and smaller than a mark.
-TEST(PlotMarks, EveryMarkIsTheCanvassFillMark) {
+// Marks straight into the pixels must leave exactly what the canvas's clipped FillMark leaves,
+// in any raster the window may have: the plot's own size, cut below (window lower than wide),
+// taller than wide, narrower than the plot, and smaller than a mark. The marks come in random
+// order from places at and near every edge, so that held-back marks meet marks of the same
+// place, of overlapping places and clipped marks.
+TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
   struct Size {
     int32_t width, height;
   };
   constexpr int32_t kPlotWidth = 698;
+  const std::vector<int32_t> columns{-3,  0,   1,   2,   3,   4,   150, 151, 296,
+                                     297, 298, 695, 696, 697, 698, 699, 700};
+  const std::vector<int32_t> values{-1,   0,     14,    15,    30,    1000,  1010,
+                                    8765, 19950, 19980, 20000, 20001, 32767, 40000};
+  const std::vector<Color> colors{kNavy, kWhite, kBlack};
+  std::mt19937 random(20261216);
+  const auto pick = [&random](const auto& choices) {
+    return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random)];
+  };
   for (const Size size : {Size{699, 699}, Size{699, 400}, Size{699, 900}, Size{300, 699},
                           Size{3, 699}, Size{699, 2}, Size{0, 0}}) {
     Raster direct(size.width, size.height);
@@ -28,16 +41,19 @@ TEST(PlotMarks, EveryMarkIsTheCanvassFillMark) {
     Canvas referenceCanvas(reference);
     PlotMarks marks;
     marks.Bind(directCanvas, kPlotWidth, 16000);
-    Color color = kNavy;
-    for (int32_t x : {-3, 0, 1, 2, 3, 150, 296, 297, 298, 695, 696, 697, 698, 699, 700}) {
-      for (int32_t v : {-1, 0, 14, 15, 30, 1000, 8765, 19950, 19980, 20000, 20001, 32767, 40000}) {
-        marks.Mark(x, v, color);
-        referenceCanvas.SetBrushColor(color);
-        referenceCanvas.FillMark(x, ValueRow(kPlotWidth, v));
-        color = color == kNavy ? kBlack : kNavy;
+    for (int32_t i = 0; i < 20000; ++i) {
+      const int32_t x = pick(columns);
+      const int32_t v = pick(values);
+      const Color color = pick(colors);
+      marks.Mark(x, v, color);
+      referenceCanvas.SetBrushColor(color);
+      referenceCanvas.FillMark(x, ValueRow(kPlotWidth, v));
+      // Now and then the window's turn, and the raster must be complete.
+      if (i % 1000 == 999) {
+        marks.Publish();
+        ASSERT_EQ(direct, reference) << size.width << " x " << size.height << " mark " << i;
       }
     }
-    ASSERT_EQ(direct, reference) << size.width << " x " << size.height;
   }
 }
 
