@@ -51,6 +51,12 @@ void Tfhaupt::T3Change() {
 }
 
 void Tfhaupt::PB5Paint() {
+  // Before the window is first shown (the activation runs then), and while it is minimised, a
+  // rebuild would never be seen: the paint that shows the window rebuilds the plot anyway.
+  if (!PB5->IsOnScreen()) {
+    PB5->update();
+    return;
+  }
   RepaintPlot(PB5->PaintCanvas(), PB5->width(), PB5->height());
   PB5->Flush();
 }

@@ -47,4 +47,16 @@ TEST_F(PaintRequests, TheOwnFlushAloneShowsTheDrawingAsItIs) {
   EXPECT_TRUE(window->PB5->PaintCanvas().DirtyRect().IsEmpty());
 }
 
+TEST_F(PaintRequests, ARegenerationWhileTheWindowIsHiddenIsShownWhenItComesBack) {
+  window->hide();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window->PB5->IsOnScreen());
+  window->UpDown1->SetPosition(2000);
+  window->T3Change();
+  window->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(anzahl, 2000);
+  EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
   // Every pixel of a paint event comes from the surface, so Qt need not clear the background.
@@ -25,6 +26,12 @@ void PaintBox::Flush() {
   // show it now paints the whole plot later, which includes these changes.
   repaint(ownFlush_);
   ownFlush_ = QRect();
+}
+
+bool PaintBox::IsOnScreen() const {
+  if (painting_) return true;
+  const QWindow* shown = window()->windowHandle();
+  return shown != nullptr && shown->isExposed();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {

@@ -21,6 +21,9 @@ class PaintBox : public QWidget {
 
   // Shows the canvas's dirty rectangle on the screen now; does nothing while nothing changed.
   void Flush();
+  // Whether the surface can reach the screen now: inside a paint event, or while the window is
+  // exposed. A window that is not exposed paints the whole plot, rebuilt, when it is shown.
+  bool IsOnScreen() const;
 
   // Rebuilds the whole surface; runs inside the paint event.
   std::function<void()> onPaint;
