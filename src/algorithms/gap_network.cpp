@@ -13,15 +13,9 @@ namespace {
 
 // Stooge-Sort dispatches only after an exchange, so on input that needs few exchanges it would
 // keep the window frozen for minutes. Every so many calls it looks at the clock, and once this
-// long has passed since the last dispatch it dispatches anyway.
+// long has passed since the first look after the last dispatch it dispatches anyway.
 constexpr uint32_t kCallsPerClockCheck = 4096;
 constexpr uint32_t kLongestSilenceMs = 20;
-
-bool DispatchOverdue(uint32_t& callsSinceClockCheck, uint32_t lastDispatchTick) {
-  if (++callsSinceClockCheck < kCallsPerClockCheck) return false;
-  callsSinceClockCheck = 0;
-  return TicksBetween(lastDispatchTick, TickCount()) >= kLongestSilenceMs;
-}
 
 // A Bitonic-Sort stopped between stages can leave padding inside the data and values of the set
 // beyond it. Trades every padding value in 1..anzahl for a value of the set from anzahl + 1..a,
@@ -71,7 +65,7 @@ void SortRun::StoogeSort(int32_t i, int32_t j) {
     Exchange(i, j);
     // No stop test here: the next call looks at stop on entry.
     Dispatch();
-  } else if (DispatchOverdue(callsSinceClockCheck, lastDispatchTick)) {
+  } else if (DispatchOverdue()) {
     Dispatch();
   }
   const int32_t length = j - i + 1;
@@ -80,6 +74,18 @@ void SortRun::StoogeSort(int32_t i, int32_t j) {
   StoogeSort(i, j - t);
   StoogeSort(i + t, j);
   StoogeSort(i, j - t);
+}
+
+bool SortRun::DispatchOverdue() {
+  if (++callsSinceClockCheck < kCallsPerClockCheck) return false;
+  callsSinceClockCheck = 0;
+  const uint32_t now = TickCount();
+  if (dispatchedSinceClockCheck) {
+    dispatchedSinceClockCheck = false;
+    quietSinceTick = now;
+    return false;
+  }
+  return TicksBetween(quietSinceTick, now) >= kLongestSilenceMs;
 }
 
 void SortRun::PadForBitonic(int32_t a) {

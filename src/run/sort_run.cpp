@@ -20,7 +20,7 @@ void SortRun::Perform() {
 
 void SortRun::RunSort() {
   startzeit = TickCount();
-  lastDispatchTick = startzeit;
+  quietSinceTick = startzeit;
   switch (verfahren) {
     case 0:
       BubbleSort1();
@@ -100,7 +100,8 @@ void SortRun::Dispatch() {
   PublishMarks();
   fhaupt.ProcessMessages();
   BindMarks();
-  lastDispatchTick = TickCount();
+  // Not a clock reading: that would cost as much as a Shell-Sort insertion at every yield point.
+  dispatchedSinceClockCheck = true;
 }
 
 void SortRun::RepaintWholePlot() {

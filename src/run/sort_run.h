@@ -82,6 +82,7 @@ class SortRun {
   void QuickSortRange(int32_t l, int32_t r);
   void BitonicMerge(int32_t lo, int32_t hi, bool ascending);
   void OetPass(int32_t i, int32_t hi);
+  bool DispatchOverdue();
   void PadForBitonic(int32_t a);
   void RestoreAfterStoppedBitonic(int32_t a);
 
@@ -94,8 +95,11 @@ class SortRun {
   uint32_t startzeit = 0;
   int32_t verfahren;
   PlotMarks marks;
-  uint32_t lastDispatchTick = 0;
+  // Stooge-Sort's watch for long stretches without a dispatch: a clock reading taken after the
+  // last dispatch, and the calls since the clock was last looked at.
+  uint32_t quietSinceTick = 0;
   uint32_t callsSinceClockCheck = 0;
+  bool dispatchedSinceClockCheck = false;
 };
 
 // The element operations are defined inline, for the algorithms' inner loops.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/gap_network_test_support.h"
@@ -141,6 +142,22 @@ TEST_F(GapNetworkResponsiveness, StoogeSortDispatchesWithoutExchangesAndStops) {
   EXPECT_EQ(host.dispatches, 1);
   EXPECT_EQ(tauschungen, 0);
   EXPECT_EQ(vergleiche, comparisonsAtStop);
+  EXPECT_LT(vergleiche, StoogeComparisons(1000) / 4);
+}
+
+// The first two values swapped: one exchange at the start, with its dispatch, then none. The
+// clock must still bring the next dispatch after that one.
+TEST_F(GapNetworkResponsiveness, StoogeSortKeepsDispatchingAfterItsLastExchange) {
+  Generate(1000, kVorsortiert);
+  std::swap(feld[1], feld[2]);
+  ScriptedHost host;
+  host.onDispatch = [&](int64_t k) {
+    if (k == 2) stop = true;
+  };
+  RunAlgorithm(host, kStoogeSort);
+  EXPECT_EQ(host.dispatches, 2);
+  EXPECT_EQ(tauschungen, 2);
+  EXPECT_TRUE(IsSorted());
   EXPECT_LT(vergleiche, StoogeComparisons(1000) / 4);
 }
 
