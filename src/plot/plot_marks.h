@@ -14,18 +14,20 @@
 // at the raster's edges go through the canvas, which clips them.
 //
 // Binding is only valid until the next message dispatch: the window may resize the raster and a
-// nested run may regenerate the value set there. A run binds again after every dispatch.
+// nested run may regenerate the value set there. A run binds again after every dispatch. That
+// is also why all runs can share one set of tables: a nested run, the only other one that can
+// bind meanwhile, runs inside a dispatch. So a run of the same width and count as the last one
+// finds its tables ready.
 class PlotMarks {
  public:
   void Bind(Canvas& canvas, int32_t width, int32_t count);
 
-  int32_t PairColumnOf(int32_t p) const { return scale_.PairColumnOf(p); }
-  int32_t SingleColumnOf(int32_t p) const { return scale_.SingleColumnOf(p); }
+  int32_t PairColumnOf(int32_t p) const { return scale_->PairColumnOf(p); }
+  int32_t SingleColumnOf(int32_t p) const { return scale_->SingleColumnOf(p); }
 
-  // The mark of value v at column x in `color`. The last two marks are held back: a mark that
-  // a later one of the same place paints over is never written, since nothing can look at the
-  // raster in between. That spares the erasure of a value just drawn, as an insertion's shift
-  // does it, and both erasures of an exchange within one column.
+  // The mark of value v at column x in `color`. The last mark is held back: one that the next
+  // mark paints over at the same place is never written, since nothing can look at the raster
+  // in between. That spares the erasure of a value just drawn, as an insertion's shift does it.
   void Mark(int32_t x, int32_t v, Color color) {
     const int32_t offset = static_cast<uint32_t>(v) < kRows ? rowOffsets_[v] : kClipped;
     if (offset == kClipped || static_cast<uint32_t>(x - 2) > lastUnclippedLeft_) {
@@ -33,11 +35,11 @@ class PlotMarks {
       return;
     }
     const HeldMark mark{offset + (x - 2), color};
-    if (mark.at != newer_.at) Write(newer_);
-    newer_ = mark;
+    if (mark.at != held_.at) Write(held_);
+    held_ = mark;
   }
 
-  // Writes the marks held back, and hands the marks written since the last call to the canvas:
+  // Writes the mark held back, and hands the marks written since the last call to the canvas:
   // it takes them as a change of the whole raster, which is what a display-rate flush of a
   // running sort copies anyway. Due before anything else reads or paints the raster.
   void Publish();
@@ -69,22 +71,27 @@ class PlotMarks {
     marked_ = true;
   }
   void WriteHeld();
-  void RebuildRowOffsets();
 
-  PlotScale scale_;
+  // The tables of the last binding of any run.
+  struct Tables {
+    PlotScale scale;
+    // (row - 2) * stride for every value whose mark lies within the raster's height, kClipped
+    // for the others; made for the plot width and raster size below.
+    std::unique_ptr<int32_t[]> rowOffsets;
+    int32_t offsetsWidth = -1;
+    int32_t offsetsRasterWidth = -1;
+    int32_t offsetsRasterHeight = -1;
+  };
+  static Tables& SharedTables();
+  static void RebuildRowOffsets(Tables& tables, const Raster& raster);
+
+  const PlotScale* scale_ = nullptr;
+  const int32_t* rowOffsets_ = nullptr;
   Canvas* canvas_ = nullptr;
   Color* origin_ = nullptr;
   int32_t stride_ = 0;
   // A mark whose left column x - 2 is at most this lies within the raster's width.
   uint32_t lastUnclippedLeft_ = 0;
   bool marked_ = false;
-  // The marks held back, the newer one last.
-  HeldMark older_{kNothingHeld, kWhite};
-  HeldMark newer_{kNothingHeld, kWhite};
-  // (row - 2) * stride for every value whose mark lies within the raster's height, kClipped
-  // for the others; made for the plot width and raster size below.
-  std::unique_ptr<int32_t[]> rowOffsets_;
-  int32_t offsetsWidth_ = -1;
-  int32_t offsetsRasterWidth_ = -1;
-  int32_t offsetsRasterHeight_ = -1;
+  HeldMark held_{kNothingHeld, kWhite};
 };

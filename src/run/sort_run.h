@@ -21,7 +21,7 @@ class SortRun {
   uint32_t ElapsedMilliseconds() const { return startzeit; }
   int32_t Breite() const { return breite; }
 
-  // Element operations: the only way the algorithms change feld. They paint (the last marks are
+  // Element operations: the only way the algorithms change feld. They paint (the last mark is
   // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
   // test stop.
   void ErasePoint(int32_t x, int32_t i);
@@ -32,7 +32,7 @@ class SortRun {
   void DrawAt(int32_t k);
   void Exchange(int32_t i, int32_t j);
   void Place(int32_t k, int32_t v);
-  // Writes the marks held back and tells the canvas of the marks. The run does it before every
+  // Writes the mark held back and tells the canvas of the marks. The run does it before every
   // dispatch, before a full repaint and at its end.
   void PublishMarks();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "platform/pseudo_random.h"
 #include "platform/real_format.h"
 #include "platform/rounding.h"
@@ -7,17 +9,23 @@
 
 namespace {
 
-TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourInEveryRoundingMode) {
   struct Case {
     long double x;
     int64_t rounded;
   };
-  for (const Case& c :
-       {Case{0.5L, 0}, Case{1.5L, 2}, Case{2.5L, 2}, Case{174.5L, 174}, Case{175.5L, 176},
-        Case{-0.5L, 0}, Case{-1.5L, -2}, Case{-2.5L, -2}, Case{12.4999L, 12}, Case{12.5001L, 13},
-        Case{-3.2L, -3}, Case{-3.7L, -4}, Case{697.51L, 698}, Case{0.0L, 0}}) {
-    EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << static_cast<double>(c.x);
+  const int savedMode = std::fegetround();
+  for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    for (const Case& c :
+         {Case{0.5L, 0}, Case{1.5L, 2}, Case{2.5L, 2}, Case{174.5L, 174}, Case{175.5L, 176},
+          Case{-0.5L, 0}, Case{-1.5L, -2}, Case{-2.5L, -2}, Case{12.4999L, 12},
+          Case{12.5001L, 13}, Case{-3.2L, -3}, Case{-3.7L, -4}, Case{697.51L, 698},
+          Case{0.0L, 0}}) {
+      EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << static_cast<double>(c.x) << " mode " << mode;
+    }
   }
+  std::fesetround(savedMode);
 }
 
 TEST(PseudoRandom, FollowsTheLinearCongruentialSequence) {
