@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/read_pacer.h"
-
 class PaintBox;
 
 // The message dispatch of a yield point. Pushing the paint box's changes to the screen at every
@@ -14,8 +12,8 @@ class PaintBox;
 //
 // Handling the pending events costs a few microseconds even when there are none, which is more
 // than a whole insertion of Shell-Sort; so after one dispatch the yield points of the next
-// millisecond pass without asking Qt again; even the clock is read only every so many of them.
-// A run's first yield point always dispatches, so input queued before the run is handled there.
+// millisecond pass without asking Qt again. A run's first yield point always dispatches, so
+// input queued before the run is handled there.
 class MessageDispatch {
  public:
   explicit MessageDispatch(PaintBox& plot);
@@ -32,12 +30,9 @@ class MessageDispatch {
   using Clock = std::chrono::steady_clock;
   static constexpr uint32_t kFrameMilliseconds = 16;
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
-  static constexpr Clock::duration kReadInterval = std::chrono::microseconds(100);
 
   PaintBox& plot_;
   uint32_t lastFlush_;
   Clock::time_point lastDispatch_;
-  Clock::time_point lastRead_;
-  ReadPacer reads_{kReadInterval};
   bool dispatchedOnce_ = false;
 };
