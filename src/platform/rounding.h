@@ -7,8 +7,8 @@
 // Nearest integer, an exact half going to the even neighbour, whatever the FPU's rounding mode.
 inline int64_t RoundHalfEven(long double x) {
   // In the default mode the FPU rounds exactly so, and a whole number of the plot's sizes goes
-  // through a double without loss. The other way costs four changes of the FPU's control word, each of
-  // which stalls it, and the plot's tables round some 70000 values.
+  // through a double without loss. The other way costs four changes of the FPU's control word, each
+  // of which stalls it, and the plot's tables round some 70000 values.
   if (std::fegetround() == FE_TONEAREST)
     return static_cast<int64_t>(static_cast<double>(std::rint(x)));
   const long double below = std::floor(x);
