@@ -4,6 +4,6 @@
 
 class Canvas;
 
-// The full repaint of the plot from feld and anzahl onto a target of width x height pixels:
-// built in an off-screen bitmap, then put on the target in one copy.
+// The full repaint of the plot from feld and anzahl onto a target of width x height pixels, as
+// if built in an off-screen bitmap of width + 1 x height + 1 and put on the target in one copy.
 void RepaintPlot(Canvas& target, int32_t width, int32_t height);

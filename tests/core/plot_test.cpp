@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/value_set.h"
 #include "platform/canvas.h"
 #include "plot/geometry.h"
@@ -130,6 +132,39 @@ TEST_F(Repaint, WiderPlotCutsTheSquareAtTheBottom) {
     EXPECT_NE(plot.Pixel(60, y), kNavy);
   EXPECT_EQ(plot.Pixel(119, 0), kNavy);  // value 20000 at column 120, row 0
   EXPECT_EQ(plot.Pixel(5, 99), kWhite);
+}
+
+TEST_F(Repaint, ATargetLargerThanThePlotKeepsItsPixelsBeyondIt) {
+  Generate(1000, 0);
+  for (const auto& [width, height] :
+       {std::pair{698, 698}, std::pair{300, 200}, std::pair{200, 300}}) {
+    const Raster plot = Paint(width, height);
+    Raster larger(width + 40, height + 40, 0xFF808080u);
+    Canvas canvas(larger);
+    RepaintPlot(canvas, width, height);
+    for (int32_t y = 0; y < larger.Height(); ++y) {
+      for (int32_t x = 0; x < larger.Width(); ++x) {
+        if (x > width || y > height) {
+          ASSERT_EQ(larger.Pixel(x, y), 0xFF808080u) << x << "," << y;
+        } else if (x < width && y < height) {
+          ASSERT_EQ(larger.Pixel(x, y), plot.Pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+    EXPECT_EQ(canvas.DirtyRect(), (PixelRect{0, 0, width + 1, height + 1}));
+  }
+}
+
+TEST_F(Repaint, LeavesTheTargetsBrushAndPenAsTheyWere) {
+  Load({10000});
+  Raster target(100, 100);
+  Canvas canvas(target);
+  canvas.SetBrushColor(kBlack);
+  canvas.SetPenStyle(PenStyle::kSolid);
+  RepaintPlot(canvas, 100, 100);
+  EXPECT_EQ(canvas.BrushColor(), kBlack);
+  EXPECT_EQ(canvas.Pen(), PenStyle::kSolid);
+  EXPECT_EQ(canvas.DirtyRect(), (PixelRect{0, 0, 100, 100}));
 }
 
 }  // namespace
