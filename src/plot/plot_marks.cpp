@@ -10,13 +10,18 @@ void PlotMarks::Bind(Canvas& canvas, int32_t width, int32_t count) {
   origin_ = raster.Bits();
   stride_ = raster.Width();
   lastUnclippedLeft_ = static_cast<uint32_t>(std::max(raster.Width() - 4, 0));
+  scale_ = &PrepareTables(canvas, width, count);
+  rowOffsets_ = SharedTables().rowOffsets.get();
+}
+
+const PlotScale& PlotMarks::PrepareTables(Canvas& canvas, int32_t width, int32_t count) {
   Tables& tables = SharedTables();
   tables.scale.Prepare(width, count);
+  const Raster& raster = canvas.Target();
   if (width != tables.offsetsWidth || raster.Width() != tables.offsetsRasterWidth ||
       raster.Height() != tables.offsetsRasterHeight)
     RebuildRowOffsets(tables, raster);
-  scale_ = &tables.scale;
-  rowOffsets_ = tables.rowOffsets.get();
+  return tables.scale;
 }
 
 PlotMarks::Tables& PlotMarks::SharedTables() {

@@ -21,6 +21,9 @@
 class PlotMarks {
  public:
   void Bind(Canvas& canvas, int32_t width, int32_t count);
+  // Prepares the shared tables for marks on this canvas, as a binding would, and gives the
+  // columns and rows: the full repaint uses them, so that the run after it finds them ready.
+  static const PlotScale& PrepareTables(Canvas& canvas, int32_t width, int32_t count);
 
   int32_t PairColumnOf(int32_t p) const { return scale_->PairColumnOf(p); }
   int32_t SingleColumnOf(int32_t p) const { return scale_->SingleColumnOf(p); }

@@ -3,14 +3,15 @@
 #include "data/value_set.h"
 #include "platform/canvas.h"
 #include "platform/raster.h"
-#include "plot/geometry.h"
+#include "plot/plot_marks.h"
+#include "plot/plot_scale.h"
 
 namespace {
 
 // The plot of a given width on a canvas that starts out as a fresh white bitmap would: white,
 // a square of the plot's width with its outline on column and row `width` (taller plots show
 // that line and white below it, wider ones cut the square off at the bottom), and the marks.
-void PaintPlot(Canvas& canvas, int32_t width) {
+void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale) {
   const Raster& raster = canvas.Target();
   canvas.SetBrushColor(kWhite);
   canvas.SetPenStyle(PenStyle::kClear);
@@ -20,13 +21,14 @@ void PaintPlot(Canvas& canvas, int32_t width) {
   canvas.SetBrushColor(kNavy);
   canvas.SetPenStyle(PenStyle::kClear);
   for (int32_t p = 1; p <= anzahl; ++p) {
-    canvas.FillMark(PairColumn(width, anzahl, p), ValueRow(width, feld[p]));
+    canvas.FillMark(scale.PairColumnOf(p), scale.RowOf(feld[p]));
   }
 }
 
 }  // namespace
 
 void RepaintPlot(Canvas& target, int32_t width, int32_t height) {
+  const PlotScale& scale = PlotMarks::PrepareTables(target, width, anzahl);
   const Raster& surface = target.Target();
   if (surface.Width() <= width + 1 && surface.Height() <= height + 1) {
     // The bitmap would cover the whole target and show nothing before its copy, just as the
@@ -34,13 +36,13 @@ void RepaintPlot(Canvas& target, int32_t width, int32_t height) {
     // leaves the same pixels without 2 MB of fresh memory.
     const Color brush = target.BrushColor();
     const PenStyle pen = target.Pen();
-    PaintPlot(target, width);
+    PaintPlot(target, width, scale);
     target.SetBrushColor(brush);
     target.SetPenStyle(pen);
     return;
   }
   Raster bitmap(width + 1, height + 1);
   Canvas canvas(bitmap);
-  PaintPlot(canvas, width);
+  PaintPlot(canvas, width, scale);
   target.Draw(0, 0, bitmap);
 }
