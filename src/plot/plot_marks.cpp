@@ -16,9 +16,11 @@ void PlotMarks::Bind(Canvas& canvas, int32_t width, int32_t count) {
 
 const PlotScale& PlotMarks::PrepareTables(Canvas& canvas, int32_t width, int32_t count) {
   Tables& tables = SharedTables();
+  // The row offsets follow the rows, which change with the width alone.
+  const bool rowsChange = width != tables.scale.Width();
   tables.scale.Prepare(width, count);
   const Raster& raster = canvas.Target();
-  if (width != tables.offsetsWidth || raster.Width() != tables.offsetsRasterWidth ||
+  if (rowsChange || raster.Width() != tables.offsetsRasterWidth ||
       raster.Height() != tables.offsetsRasterHeight)
     RebuildRowOffsets(tables, raster);
   return tables.scale;
@@ -37,7 +39,6 @@ void PlotMarks::RebuildRowOffsets(Tables& tables, const Raster& raster) {
     const bool inside = top >= 0 && top + 4 <= raster.Height() && raster.Width() >= 4;
     tables.rowOffsets[v] = inside ? top * raster.Width() : kClipped;
   }
-  tables.offsetsWidth = tables.scale.Width();
   tables.offsetsRasterWidth = raster.Width();
   tables.offsetsRasterHeight = raster.Height();
 }

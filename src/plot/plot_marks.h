@@ -79,9 +79,8 @@ class PlotMarks {
   struct Tables {
     PlotScale scale;
     // (row - 2) * stride for every value whose mark lies within the raster's height, kClipped
-    // for the others; made for the plot width and raster size below.
+    // for the others; made for the scale's rows and the raster size below.
     std::unique_ptr<int32_t[]> rowOffsets;
-    int32_t offsetsWidth = -1;
     int32_t offsetsRasterWidth = -1;
     int32_t offsetsRasterHeight = -1;
   };

@@ -3,13 +3,12 @@
 #include "data/value_set.h"
 
 void PlotScale::Rebuild(int32_t width, int32_t count) {
-  if (width != rowsWidth_) {
+  // The rows depend on the width alone.
+  if (width != width_) {
     if (!rows_) rows_ = std::make_unique<int32_t[]>(kRowTableSize);
     for (int32_t v = 0; v < kRowTableSize; ++v)
       rows_[v] = ValueRow(width, v);
-    rowsWidth_ = width;
   }
-  if (width == width_ && count == count_) return;
   width_ = width;
   count_ = count;
   pairColumns_.clear();

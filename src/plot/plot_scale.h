@@ -13,14 +13,13 @@ class PlotScale {
   // Rows of every value up to the Bitonic-Sort padding.
   static constexpr int32_t kRowTableSize = 32768;
 
-  // Inline and cheap when width and count are those already prepared: the element operations
-  // call it for every mark, since anzahl may change inside a stopped run's yield point.
+  // Inline and cheap when width and count are those already prepared: a run prepares again
+  // after every dispatch, since anzahl may change inside a stopped run's yield point.
   void Prepare(int32_t width, int32_t count) {
-    if (width != width_ || count != count_ || width != rowsWidth_) Rebuild(width, count);
+    if (width != width_ || count != count_) Rebuild(width, count);
   }
 
   int32_t Width() const { return width_; }
-  int32_t Count() const { return count_; }
 
   int32_t PairColumnOf(int32_t p) const {
     return InTable(p, pairColumns_) ? pairColumns_[p] : PairColumn(width_, count_, p);
@@ -42,7 +41,6 @@ class PlotScale {
 
   int32_t width_ = -1;
   int32_t count_ = -1;
-  int32_t rowsWidth_ = -1;
   std::vector<int32_t> pairColumns_;
   std::vector<int32_t> singleColumns_;
   // On the heap: a run, and with it this table, lives on the stack of the GUI thread.
