@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 
 namespace {
-
-constexpr int32_t kBubbleSort1 = 0;
-constexpr int32_t kBubbleSort2 = 1;
 
 using BubbleSorts = RunFixture;
 

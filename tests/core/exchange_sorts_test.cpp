@@ -7,21 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
 
 namespace {
 
-constexpr int32_t kJumpSort = 2;
-constexpr int32_t kRippleSort = 3;
-constexpr int32_t kShakerSort = 11;
-constexpr int32_t kSimpleSort = 17;
-
-constexpr int32_t kUnsortiert = 0;
-constexpr int32_t kEntgegengesetzt = 1;
-constexpr int32_t kVorsortiert = 2;
-constexpr int32_t kHaelfteVorsortiert = 6;
-constexpr int32_t kAlternierend = 7;
 // Not one of the window's arrangements: every position holds the same value.
 constexpr int32_t kAllEqual = -1;
 

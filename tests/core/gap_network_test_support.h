@@ -5,17 +5,9 @@
 #include <vector>
 
 #include "data/value_set.h"
+#include "support/numbers.h"
 
 // Shared by the tests of Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort.
-
-inline constexpr int32_t kCombSort = 13;
-inline constexpr int32_t kStoogeSort = 14;
-inline constexpr int32_t kBitonicSort = 15;
-inline constexpr int32_t kOetSort = 16;
-
-inline constexpr int32_t kUnsortiert = 0;
-inline constexpr int32_t kEntgegengesetzt = 1;
-inline constexpr int32_t kVorsortiert = 2;
 
 // Positions 1..n take the given values.
 inline void LoadValues(const std::vector<int32_t>& values) {

@@ -5,12 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 
 namespace {
-
-constexpr int32_t kHeapSort = 8;
-constexpr int32_t kHeapSortBottomUp = 9;
 
 using ValueList = std::vector<int32_t>;
 

@@ -10,21 +10,12 @@
 
 #include "algorithms/shell_gap.h"
 #include "plot/geometry.h"
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
 
 namespace {
 
-constexpr int32_t kInsertSort = 4;
-constexpr int32_t kInsertSortBinary = 5;
-constexpr int32_t kSelectSort = 6;
-constexpr int32_t kShellSort = 10;
-
-constexpr int32_t kUnsortiert = 0;
-constexpr int32_t kEntgegengesetzt = 1;
-constexpr int32_t kVorsortiert = 2;
-constexpr int32_t kDrittelUnsortiert = 5;
-constexpr int32_t kAlternierend = 7;
 // Not one of the window's arrangements: every position holds the same value.
 constexpr int32_t kAllEqual = -1;
 

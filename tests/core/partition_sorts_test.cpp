@@ -6,12 +6,10 @@
 #include <tuple>
 #include <vector>
 
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 
 namespace {
-
-constexpr int32_t kQuickSort = 7;
-constexpr int32_t kBSort = 12;
 
 using ValueList = std::vector<int32_t>;
 

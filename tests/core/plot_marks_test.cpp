@@ -10,6 +10,7 @@
 #include "plot/plot_marks.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(MarksAcrossDispatches, MarksAfterADispatchGoIntoTheRasterAsItIsThen) {
     if (k == 1) host.Plot().Resize(1000, 500);  // white, with another row length
   };
   // Select-Sort: the first pass exchanges, dispatches, then the second redraws position 2.
-  RunAlgorithm(host, 6);
+  RunAlgorithm(host, kSelectSort);
   ASSERT_EQ(host.dispatches, 2);
   Raster expected(1000, 500);
   Canvas canvas(expected);
@@ -98,18 +99,18 @@ TEST_F(MarksAcrossDispatches, MarksAfterADispatchGoIntoTheRasterAsItIsThen) {
 // The window flushes the plot in the dispatch: the marks of the run so far must be handed over
 // by then, and those after the last dispatch by the end of the run.
 TEST_F(MarksAcrossDispatches, TheCanvasLearnsOfTheMarksBeforeEveryDispatchAndAtTheEnd) {
-  Generate(200, 0);
+  Generate(200, kUnsortiert);
   host.RepaintPlot();
   Canvas& canvas = *host.PlotCanvas();
   int64_t dispatchesWithoutChange = 0;
   host.onDispatch = [&](int64_t) {
     if (canvas.TakeDirtyRect().IsEmpty()) ++dispatchesWithoutChange;
   };
-  RunAlgorithm(host, 6);  // Select-Sort exchanges before every dispatch
+  RunAlgorithm(host, kSelectSort);  // exchanges before every dispatch
   EXPECT_EQ(dispatchesWithoutChange, 0);
   // Bubble-Sort 2 redraws the pass's position after the pass's dispatch, the last one included.
-  Generate(200, 0);
-  RunAlgorithm(host, 1);
+  Generate(200, kUnsortiert);
+  RunAlgorithm(host, kBubbleSort2);
   EXPECT_EQ(canvas.DirtyRect(), (PixelRect{0, 0, 698, 698}));
 }
 

@@ -1,13 +1,11 @@
 #include <QMenuBar>
 
+#include "support/numbers.h"
 #include "window_fixture.h"
 
 namespace {
 
 using Commands = WindowTest;
-
-constexpr int kVorsortiert = 2;
-constexpr int kEntgegengesetzt = 1;
 
 TEST_F(Commands, EscapeClosesTheIdleWindowFromEveryControl) {
   const std::function<QWidget*()> focused[] = {

@@ -2,13 +2,12 @@
 #include <limits>
 
 #include "platform/stack_limit.h"
+#include "support/numbers.h"
 #include "window_fixture.h"
 
 namespace {
 
 using NestedRuns = WindowTest;
-
-constexpr int kUnsortiert = 0;
 
 // Each double click on "Abbruch !" stops the innermost run and starts one nested in its yield
 // point. With Oet-Sort on 16000 values every nested run holds about a third of a megabyte of

@@ -2,14 +2,10 @@
 #include <QRegularExpression>
 
 #include "run/result_text.h"
+#include "support/numbers.h"
 #include "window_fixture.h"
 
 namespace {
-
-constexpr int32_t kBubbleSort1 = 0;
-constexpr int kUnsortiert = 0;
-constexpr int kEntgegengesetzt = 1;
-constexpr int kVorsortiert = 2;
 
 class RunInTheWindow : public WindowTest {
  protected:

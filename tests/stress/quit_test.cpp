@@ -25,6 +25,7 @@
 #include "run/result_text.h"
 #include "run/run_state.h"
 #include "run_watch.h"
+#include "support/numbers.h"
 #include "user_input.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr int kBubbleSort1Row = 2;
 constexpr int kBSortRow = 1;
 constexpr int kOetSortRow = 10;
 constexpr int kQuickSortRow = 11;
-constexpr int kZweiteHaelfteVorsortiert = 4;
 // Enough for many dispatches of every run here, yet a run that is never stopped ends soon.
 constexpr int64_t kRunBudget = 20'000'000;
 // Tries of the quit before the test gives up on the window closing.

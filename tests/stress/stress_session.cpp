@@ -24,6 +24,7 @@
 #include "plot/repaint.h"
 #include "run/result_text.h"
 #include "run/run_state.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr int kArrangements = 8;
 constexpr int kOetRow = 10;
 constexpr int kQuickRow = 11;
 constexpr int kBSortRow = 1;
-constexpr int kZweiteHaelfteVorsortiert = 4;
 
 // Whether a whole run is cheap enough to let it finish: the sorts of order n log n always, the
 // quadratic ones only on small counts, Stooge-Sort only on the smallest.
