@@ -26,6 +26,7 @@
 #include "plot/repaint.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
+#include "support/program_state.h"
 #include "support/scripted_host.h"
 
 // A freshly started window on program-wide state as the program starts with it.
@@ -36,11 +37,7 @@ class WindowTest : public ::testing::Test {
 
   void Start() {
     window.reset();
-    feld.clear();
-    anzahl = 0;
-    stop = true;
-    vergleiche = 0;
-    tauschungen = 0;
+    ResetProgramState();
     window = std::make_unique<Tfhaupt>();
     window->show();
     window->activateWindow();

@@ -25,6 +25,7 @@
 #include "run/result_text.h"
 #include "run/run_state.h"
 #include "support/numbers.h"
+#include "support/program_state.h"
 
 namespace {
 
@@ -120,11 +121,7 @@ StressSession::~StressSession() {
 
 void StressSession::OpenWindow() {
   // Each window is a fresh start of the program.
-  feld.clear();
-  anzahl = 0;
-  stop = true;
-  vergleiche = 0;
-  tauschungen = 0;
+  ResetProgramState();
   window_ = std::make_unique<Tfhaupt>();
   watch_.Watch(*window_);
   window_->show();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/value_set.h"
+#include "run/run_state.h"
+
+// The program-wide state as a fresh start of the program finds it: no values, no run.
+inline void ResetProgramState() {
+  feld.clear();
+  anzahl = 0;
+  stop = true;
+  vergleiche = 0;
+  tauschungen = 0;
+}
