@@ -4,6 +4,7 @@
 
 #include "platform/widgets/message_dispatch.h"
 #include "platform/widgets/paint_box.h"
+#include "run/run_state.h"
 
 WindowRunHost::WindowRunHost(PaintBox& plot, MessageDispatch& dispatch,
                              std::function<void()> repaint)
@@ -18,7 +19,7 @@ int32_t WindowRunHost::PlotWidth() const {
 }
 
 void WindowRunHost::ProcessMessages() {
-  dispatch_.ProcessMessages();
+  dispatch_.ProcessMessages(static_cast<uint64_t>(vergleiche + tauschungen));
 }
 
 void WindowRunHost::RepaintPlot() {

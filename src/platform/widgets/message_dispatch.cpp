@@ -14,7 +14,10 @@ void MessageDispatch::StartRun() {
   lastFlush_ = TickCount();
 }
 
-void MessageDispatch::ProcessMessages() {
+void MessageDispatch::ProcessMessages(uint64_t work) {
+  // Unsigned: work that started again from zero counts as plenty.
+  if (dispatchedOnce_ && work - workAtClockReading_ < kWorkPerClockReading) return;
+  workAtClockReading_ = work;
   const Clock::time_point now = Clock::now();
   if (dispatchedOnce_ && now - lastDispatch_ < kQuietInterval) return;
   const uint32_t tick = TickCount();

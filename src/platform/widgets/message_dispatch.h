@@ -12,8 +12,9 @@ class PaintBox;
 //
 // Handling the pending events costs a few microseconds even when there are none, which is more
 // than a whole insertion of Shell-Sort; so after one dispatch the yield points of the next
-// millisecond pass without asking Qt again. A run's first yield point always dispatches, so
-// input queued before the run is handled there.
+// millisecond pass without asking Qt again. Even the clock reading that tells so costs as much as
+// a Shell-Sort insertion, so it waits until the caller has done some work since the last one. A
+// run's first yield point always dispatches, so input queued before the run is handled there.
 class MessageDispatch {
  public:
   explicit MessageDispatch(PaintBox& plot);
@@ -21,8 +22,9 @@ class MessageDispatch {
   // The next yield point dispatches, however soon it comes; the plot is flushed a frame later.
   void StartRun();
   // Flushes the plot if a frame has passed since the last flush, then handles every pending
-  // event without waiting for new ones.
-  void ProcessMessages();
+  // event without waiting for new ones. `work` is a count that grows with the caller's work,
+  // such as the run's comparisons and moves; it may start again from zero (a nested run).
+  void ProcessMessages(uint64_t work);
   // Flushes the plot now.
   void FlushNow();
 
@@ -30,9 +32,12 @@ class MessageDispatch {
   using Clock = std::chrono::steady_clock;
   static constexpr uint32_t kFrameMilliseconds = 16;
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
+  // Counted steps between two clock readings: a few microseconds of sorting at most.
+  static constexpr uint64_t kWorkPerClockReading = 256;
 
   PaintBox& plot_;
   uint32_t lastFlush_;
   Clock::time_point lastDispatch_;
+  uint64_t workAtClockReading_ = 0;
   bool dispatchedOnce_ = false;
 };
