@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/application_setup.h"
 #include "app/tfhaupt.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   RaiseStackLimit();
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
+  SetUpApplication();
   const std::string mode = argc > 1 ? argv[1] : "";
   Tfhaupt window;
   if (mode == "startup") {

@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QIcon>
 
+#include "app/application_setup.h"
 #include "app/tfhaupt.h"
 #include "data/value_set.h"
 #include "platform/stack_limit.h"
@@ -13,10 +13,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Sortierverfahren"));
-    QIcon icon(QStringLiteral(":/icons/sortierverfahren-128.png"));
-    icon.addFile(QStringLiteral(":/icons/sortierverfahren-48.png"));
-    QApplication::setWindowIcon(icon);
+    SetUpApplication();
     Tfhaupt fhaupt;
     fhaupt.show();
     exitCode = QApplication::exec();
