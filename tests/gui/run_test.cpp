@@ -87,6 +87,19 @@ TEST_F(RunInTheWindow, AbbruchStopsTheRunAndShowsTheFiguresReached) {
   ExpectIdle();
 }
 
+TEST_F(RunInTheWindow, InputQueuedBeforeTheRunIsHandledAtItsFirstYieldPoint) {
+  // Shell-Sort reaches its first yield point after one insertion: far less work than the
+  // window otherwise lets pass before it looks at its messages again.
+  ChooseAlgorithm(QStringLiteral("Shell-Sort"));
+  const Figures expected = HeadlessRun(kShellSort, [](int64_t) { stop = true; });
+  ASSERT_LT(expected.vergleiche + expected.tauschungen, 10);
+  ClickLater(window->D1);
+  StartRun();
+  ExpectFigures(expected.vergleiche, expected.tauschungen);
+  EXPECT_EQ(Values(), expected.values);
+  ExpectIdle();
+}
+
 TEST_F(RunInTheWindow, SecondOfTwoQuickClicksStopsTheRunTheFirstStarted) {
   ClickLater(window->D1);
   ClickLater(window->D1);
