@@ -1,6 +1,8 @@
+#include <QIcon>
 #include <QMenuBar>
 #include <QStyledItemDelegate>
 
+#include "app/application_setup.h"
 #include "platform/widgets/panel.h"
 #include "run/result_text.h"
 #include "window_fixture.h"
@@ -22,6 +24,18 @@ TEST_F(StartUp, ShowsBitonicSortOnAThousandUnsortedValues) {
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
   EXPECT_TRUE(stop);
   EXPECT_EQ(QApplication::focusWidget(), window->LB1);
+}
+
+TEST(ApplicationSetUp, NamesTheProgramAndGivesItsWindowsTheIconInBothSizes) {
+  const QString savedName = QApplication::applicationName();
+  const QIcon savedIcon = QApplication::windowIcon();
+  SetUpApplication();
+  EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Sortierverfahren"));
+  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+  EXPECT_TRUE(sizes.contains(QSize(128, 128)));
+  QApplication::setApplicationName(savedName);
+  QApplication::setWindowIcon(savedIcon);
 }
 
 TEST_F(StartUp, GivesTheValueArrayItsFullLengthAndGeneratesTheValueSet) {
