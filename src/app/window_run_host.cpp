@@ -4,7 +4,6 @@
 
 #include "platform/widgets/message_dispatch.h"
 #include "platform/widgets/paint_box.h"
-#include "run/run_state.h"
 
 WindowRunHost::WindowRunHost(PaintBox& plot, MessageDispatch& dispatch,
                              std::function<void()> repaint)
@@ -18,8 +17,12 @@ int32_t WindowRunHost::PlotWidth() const {
   return plot_.width();
 }
 
+bool WindowRunHost::DispatchDue(uint64_t work) {
+  return dispatch_.DispatchDue(work);
+}
+
 void WindowRunHost::ProcessMessages() {
-  dispatch_.ProcessMessages(static_cast<uint64_t>(vergleiche + tauschungen));
+  dispatch_.ProcessMessages();
 }
 
 void WindowRunHost::RepaintPlot() {

@@ -15,6 +15,7 @@ class WindowRunHost : public RunHost {
 
   Canvas* PlotCanvas() override;
   int32_t PlotWidth() const override;
+  bool DispatchDue(uint64_t work) override;
   void ProcessMessages() override;
   void RepaintPlot() override;
 

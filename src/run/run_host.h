@@ -14,6 +14,10 @@ class RunHost {
   virtual Canvas* PlotCanvas() = 0;
   // The plot's current width in pixels.
   virtual int32_t PlotWidth() const = 0;
+  // Whether the yield point the run has reached dispatches; `work` is the run's comparisons and
+  // moves so far. Only then does the run hand its marks over and bind them to the plot anew, so
+  // a host that dispatches at most once a millisecond spares that at most yield points.
+  virtual bool DispatchDue(uint64_t /*work*/) { return true; }
   // Dispatches every pending message and returns when none is left, without waiting.
   virtual void ProcessMessages() = 0;
   // Rebuilds the whole plot from the value set, as a paint request would.

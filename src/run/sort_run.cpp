@@ -95,13 +95,14 @@ bool SortRun::YieldPoint() {
 }
 
 void SortRun::Dispatch() {
+  // Not a clock reading: that would cost as much as a Shell-Sort insertion at every yield point.
+  dispatchedSinceClockCheck = true;
+  if (!fhaupt.DispatchDue(static_cast<uint64_t>(vergleiche + tauschungen))) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
   fhaupt.ProcessMessages();
   BindMarks();
-  // Not a clock reading: that would cost as much as a Shell-Sort insertion at every yield point.
-  dispatchedSinceClockCheck = true;
 }
 
 void SortRun::RepaintWholePlot() {

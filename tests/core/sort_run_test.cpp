@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "run/result_text.h"
+#include "support/numbers.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -63,6 +64,37 @@ TEST_F(SortRunFrame, NumbersOutsideTheTableRunNothing) {
     EXPECT_EQ(tauschungen, 0);
     EXPECT_EQ(host.dispatches, 0);
     EXPECT_EQ(feld, before);
+  }
+}
+
+TEST_F(SortRunFrame, YieldPointsTheHostLetsPassLeaveTheSamePictureAndFigures) {
+  // A host that dispatches only at the first yield point, as a window does within its quiet
+  // interval: the marks of the whole run stay with the run until its end.
+  class FirstOnly : public ScriptedHost {
+   public:
+    using ScriptedHost::ScriptedHost;
+    bool DispatchDue(uint64_t /*work*/) override { return dispatches == 0; }
+  };
+  for (int32_t verfahren : {kShellSort, kInsertSort, kBubbleSort1}) {
+    Generate(400, kUnsortiert);
+    const auto start = feld;
+    ScriptedHost everyTime(698);
+    everyTime.RepaintPlot();
+    RunAlgorithm(everyTime, verfahren);
+    const int64_t comparisons = vergleiche;
+    const int64_t moves = tauschungen;
+
+    feld = start;
+    FirstOnly firstOnly(698);
+    firstOnly.RepaintPlot();
+    RunAlgorithm(firstOnly, verfahren);
+    EXPECT_EQ(firstOnly.dispatches, 1) << verfahren;
+    EXPECT_GT(everyTime.dispatches, 1) << verfahren;
+    EXPECT_EQ(vergleiche, comparisons) << verfahren;
+    EXPECT_EQ(tauschungen, moves) << verfahren;
+    EXPECT_TRUE(firstOnly.Plot() == everyTime.Plot()) << verfahren;
+    EXPECT_EQ(firstOnly.PlotCanvas()->DirtyRect(), everyTime.PlotCanvas()->DirtyRect())
+        << verfahren;
   }
 }
 

@@ -2,28 +2,29 @@
 
 #include <QCoreApplication>
 
-#include "platform/tick_count.h"
 #include "platform/widgets/paint_box.h"
 
-MessageDispatch::MessageDispatch(PaintBox& plot) : plot_(plot), lastFlush_(TickCount()) {}
+MessageDispatch::MessageDispatch(PaintBox& plot) : plot_(plot), lastFlush_(Clock::now()) {}
 
 void MessageDispatch::StartRun() {
   dispatchedOnce_ = false;
   // The plot's first frame of a run comes one display frame after its start: a run that ends
   // sooner shows its picture once, at its end.
-  lastFlush_ = TickCount();
+  lastFlush_ = Clock::now();
 }
 
-void MessageDispatch::ProcessMessages(uint64_t work) {
+bool MessageDispatch::DispatchDue(uint64_t work) {
   // Unsigned: work that started again from zero counts as plenty.
-  if (dispatchedOnce_ && work - workAtClockReading_ < kWorkPerClockReading) return;
+  if (dispatchedOnce_ && work - workAtClockReading_ < kWorkPerClockReading) return false;
   workAtClockReading_ = work;
+  return !dispatchedOnce_ || Clock::now() - lastDispatch_ >= kQuietInterval;
+}
+
+void MessageDispatch::ProcessMessages() {
   const Clock::time_point now = Clock::now();
-  if (dispatchedOnce_ && now - lastDispatch_ < kQuietInterval) return;
-  const uint32_t tick = TickCount();
-  if (TicksBetween(lastFlush_, tick) >= kFrameMilliseconds) {
+  if (now - lastFlush_ >= kFrame) {
     plot_.Flush();
-    lastFlush_ = tick;
+    lastFlush_ = now;
   }
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Measured after the handlers: a long handler (a nested run) must not eat the quiet interval.
@@ -33,5 +34,5 @@ void MessageDispatch::ProcessMessages(uint64_t work) {
 
 void MessageDispatch::FlushNow() {
   plot_.Flush();
-  lastFlush_ = TickCount();
+  lastFlush_ = Clock::now();
 }

@@ -21,22 +21,25 @@ class MessageDispatch {
 
   // The next yield point dispatches, however soon it comes; the plot is flushed a frame later.
   void StartRun();
+  // Whether a yield point dispatches: the first of a run always, later ones once the quiet
+  // interval has passed. `work` is a count that grows with the caller's work, such as the run's
+  // comparisons and moves; it may start again from zero (a nested run).
+  bool DispatchDue(uint64_t work);
   // Flushes the plot if a frame has passed since the last flush, then handles every pending
-  // event without waiting for new ones. `work` is a count that grows with the caller's work,
-  // such as the run's comparisons and moves; it may start again from zero (a nested run).
-  void ProcessMessages(uint64_t work);
+  // event without waiting for new ones.
+  void ProcessMessages();
   // Flushes the plot now.
   void FlushNow();
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr uint32_t kFrameMilliseconds = 16;
+  static constexpr Clock::duration kFrame = std::chrono::milliseconds(16);
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
   // Counted steps between two clock readings: a few microseconds of sorting at most.
   static constexpr uint64_t kWorkPerClockReading = 256;
 
   PaintBox& plot_;
-  uint32_t lastFlush_;
+  Clock::time_point lastFlush_;
   Clock::time_point lastDispatch_;
   uint64_t workAtClockReading_ = 0;
   bool dispatchedOnce_ = false;
