@@ -11,9 +11,9 @@
 // FillMark; this class only makes the common case cheap: binding prepares the columns and rows
 // of the run's width and count, and every row as an offset into the raster as it is at that
 // moment, so that a mark inside the raster costs two lookups and four short row writes. Marks
-// across the raster's edges are clipped as the canvas clips them, on a slower path of their own;
-// they are common enough for that to matter: the first levels of a heap lie in the leftmost
-// columns, where a mark reaches past the left edge.
+// across the raster's edges take a path of their own that clips them as the canvas would. It
+// is kept lean too: the first levels of a heap lie in the leftmost columns, where every mark
+// reaches past the left edge.
 //
 // Binding is only valid until the next message dispatch: the window may resize the raster and a
 // nested run may regenerate the value set there. A run binds again after every dispatch. That
