@@ -5,7 +5,8 @@
 class Canvas;
 
 // What a run needs from the window that hosts it. The window implements it with its paint box
-// and the event loop; tests with a scripted dispatcher; the benchmark with nothing at all.
+// and the event loop; tests with a scripted dispatcher; the benchmark with a bare raster and no
+// messages.
 class RunHost {
  public:
   virtual ~RunHost() = default;
