@@ -4,14 +4,8 @@
 #include <cstring>
 
 void Canvas::Fill(int32_t left, int32_t top, int32_t right, int32_t bottom, Color color) {
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, target_->Width());
-  bottom = std::min(bottom, target_->Height());
-  if (right <= left || bottom <= top) return;
-  for (int32_t y = top; y < bottom; ++y)
-    std::fill(target_->Row(y) + left, target_->Row(y) + right, color);
-  Touch(left, top, right, bottom);
+  const PixelRect filled = target_->Fill({left, top, right, bottom}, color);
+  if (!filled.IsEmpty()) Touch(filled.left, filled.top, filled.right, filled.bottom);
 }
 
 void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

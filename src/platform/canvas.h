@@ -8,28 +8,6 @@
 
 enum class PenStyle { kSolid, kClear };
 
-// A half-open pixel rectangle: columns left..right-1, rows top..bottom-1.
-struct PixelRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-
-  bool IsEmpty() const { return right <= left || bottom <= top; }
-  void Unite(const PixelRect& other) {
-    if (other.IsEmpty()) return;
-    if (IsEmpty()) {
-      *this = other;
-      return;
-    }
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
-  }
-  bool operator==(const PixelRect&) const = default;
-};
-
 // Drawing on a raster with the rectangle rules the plot is built on. Every write is clipped to
 // the raster and widens the dirty rectangle, which the owner of the raster takes to bring the
 // changed pixels to the screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,28 @@ using Color = uint32_t;
 inline constexpr Color kWhite = 0xFFFFFFFFu;
 inline constexpr Color kBlack = 0xFF000000u;
 inline constexpr Color kNavy = 0xFF000080u;
+
+// A half-open pixel rectangle: columns left..right-1, rows top..bottom-1.
+struct PixelRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  void Unite(const PixelRect& other) {
+    if (other.IsEmpty()) return;
+    if (IsEmpty()) {
+      *this = other;
+      return;
+    }
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+  }
+  bool operator==(const PixelRect&) const = default;
+};
 
 // A width x height block of 32-bit pixels, row after row. New rasters are white, like the
 // off-screen bitmaps the plot is built in.
@@ -27,6 +50,23 @@ class Raster {
   }
   Color Pixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
   void SetPixel(int32_t x, int32_t y, Color c) { pixels_[Index(x, y)] = c; }
+  // Fills the part of `area` that lies inside the raster and gives that part, empty if none.
+  // Inline: the plot's marks at the raster's edges come this way.
+  PixelRect Fill(PixelRect area, Color color) {
+    area.left = std::max(area.left, 0);
+    area.top = std::max(area.top, 0);
+    area.right = std::min(area.right, width_);
+    area.bottom = std::min(area.bottom, height_);
+    if (area.IsEmpty()) return {};
+    // The row length as a local: the pixel stores could otherwise alias width_.
+    const int32_t stride = width_;
+    Color* row = Row(area.top);
+    for (int32_t y = area.top; y < area.bottom; ++y, row += stride) {
+      for (int32_t x = area.left; x < area.right; ++x)
+        row[x] = color;
+    }
+    return area;
+  }
   Color* Row(int32_t y) { return pixels_.data() + Index(0, y); }
   const Color* Row(int32_t y) const { return pixels_.data() + Index(0, y); }
   Color* Bits() { return pixels_.data(); }

@@ -9,7 +9,6 @@ void PlotMarks::Bind(Canvas& canvas, int32_t width, int32_t count) {
   Raster& raster = canvas.Target();
   origin_ = raster.Bits();
   stride_ = raster.Width();
-  height_ = raster.Height();
   lastUnclippedLeft_ = static_cast<uint32_t>(std::max(raster.Width() - 4, 0));
   scale_ = &PrepareTables(canvas, width, count);
   rowOffsets_ = SharedTables().rowOffsets.get();
@@ -46,19 +45,10 @@ void PlotMarks::RebuildRowOffsets(Tables& tables, const Raster& raster) {
 
 void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color) {
   WriteHeld();
-  // The part of the mark that lies inside the raster, clipped as the canvas clips a FillMark.
+  // The canvas's FillMark without its brush and dirty rectangle: Publish hands over the whole
+  // raster anyway.
   const int32_t y = scale_->RowOf(v);
-  const int32_t left = std::max(x - 2, 0);
-  const int32_t right = std::min(x + 2, stride_);
-  const int32_t top = std::max(y - 2, 0);
-  const int32_t bottom = std::min(y + 2, height_);
-  if (right <= left || bottom <= top) return;
-  for (int32_t row = top; row < bottom; ++row) {
-    Color* const pixels = origin_ + row * stride_;
-    for (int32_t column = left; column < right; ++column)
-      pixels[column] = color;
-  }
-  marked_ = true;
+  if (!canvas_->Target().Fill({x - 2, y - 2, x + 2, y + 2}, color).IsEmpty()) marked_ = true;
 }
 
 void PlotMarks::WriteHeld() {

@@ -11,9 +11,9 @@
 // FillMark; this class only makes the common case cheap: binding prepares the columns and rows
 // of the run's width and count, and every row as an offset into the raster as it is at that
 // moment, so that a mark inside the raster costs two lookups and four short row writes. Marks
-// across the raster's edges take a path of their own that clips them as the canvas would. It
-// is kept lean too: the first levels of a heap lie in the leftmost columns, where every mark
-// reaches past the left edge.
+// across the raster's edges take a path of their own, clipped by the raster as the canvas's
+// fills are. It is kept lean too: the first levels of a heap lie in the leftmost columns, where
+// every mark reaches past the left edge.
 //
 // Binding is only valid until the next message dispatch: the window may resize the raster and a
 // nested run may regenerate the value set there. A run binds again after every dispatch. That
@@ -94,7 +94,6 @@ class PlotMarks {
   Canvas* canvas_ = nullptr;
   Color* origin_ = nullptr;
   int32_t stride_ = 0;
-  int32_t height_ = 0;
   // A mark whose left column x - 2 is at most this lies within the raster's width.
   uint32_t lastUnclippedLeft_ = 0;
   bool marked_ = false;
