@@ -13,7 +13,8 @@
 #include "platform/pseudo_random.h"
 #include "platform/raster.h"
 #include "platform/stack_limit.h"
-#include "plot/repaint.h"
+#include "plot/full_repaint.h"
+#include "plot/plot_tables.h"
 #include "run/run_host.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
@@ -33,10 +34,11 @@ class BenchHost : public RunHost {
   }
 
   Canvas* PlotCanvas() override { return canvas_ ? &*canvas_ : nullptr; }
+  PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override { return kPlotWidth; }
   void ProcessMessages() override { ++dispatches; }
-  void RepaintPlot() override {
-    if (canvas_) ::RepaintPlot(*canvas_, kPlotWidth, kPlotWidth);
+  void RepaintWholePlot() override {
+    if (canvas_) RebuildPlot(*canvas_, tables_, kPlotWidth, kPlotWidth);
   }
 
   int64_t dispatches = 0;
@@ -44,6 +46,7 @@ class BenchHost : public RunHost {
  private:
   std::optional<Raster> raster_;
   std::optional<Canvas> canvas_;
+  PlotTables tables_;
 };
 
 void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_t count,
@@ -55,7 +58,7 @@ void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_
     SetRandomSeed(kSeed);
     anzahl = count;
     GenerateValues(arrangement);
-    host.RepaintPlot();
+    host.RepaintWholePlot();
     host.dispatches = 0;
     stop = false;
     SortRun run(host, verfahren);

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     fhaupt.show();
     exitCode = QApplication::exec();
   }
+  // Released only now, when no run or handler can reach it any more: quitting leaves it be.
   sfeld().swap(feld);
   return exitCode;
 }

@@ -12,7 +12,7 @@ void SortRun::BubbleSort1() {
       if (feld[j - 1] > feld[j]) Exchange(j - 1, j);
       ++vergleiche;
     }
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 
@@ -23,7 +23,7 @@ void SortRun::BubbleSort2() {
       if (feld[i] > feld[j]) Exchange(i, j);
       ++vergleiche;
     }
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
     // Redraws the fixed position's mark, which the erasures of its partners may have notched.
     EraseAt(i);
     DrawAt(i);

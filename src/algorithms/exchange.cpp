@@ -17,7 +17,7 @@ void SortRun::JumpSort() {
     // m has walked up to b, so this exchanges position b with itself: it only redraws the mark
     // of the pass's largest value, and it still counts as an exchange.
     Exchange(m, b);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 
@@ -30,8 +30,12 @@ void SortRun::RippleSort() {
       ++vergleiche;
       if (feld[i] <= feld[j]) Exchange(i, j);
     }
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
+}
+
+void SortRun::SimpleSortWhole() {
+  SimpleSort(1, anzahl);
 }
 
 void SortRun::SimpleSort(int32_t lo, int32_t hi) {
@@ -40,7 +44,7 @@ void SortRun::SimpleSort(int32_t lo, int32_t hi) {
       ++vergleiche;
       if (feld[j] >= feld[b]) Exchange(j, b);
     }
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 
@@ -70,7 +74,7 @@ void SortRun::ShakerSort() {
       }
     }
     r = k - 1;
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
     if (l > r || !exchanged) return;
   }
 }

@@ -4,18 +4,11 @@
 #include <utility>
 
 #include "data/value_set.h"
-#include "platform/tick_count.h"
 #include "run/run_host.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
 
 namespace {
-
-// Stooge-Sort dispatches only after an exchange, so on input that needs few exchanges it would
-// keep the window frozen for minutes. Every so many calls it looks at the clock, and once this
-// long has passed since the first look after the last dispatch it dispatches anyway.
-constexpr uint32_t kCallsPerClockCheck = 4096;
-constexpr uint32_t kLongestSilenceMs = 20;
 
 // A Bitonic-Sort stopped between stages can leave padding inside the data and values of the set
 // beyond it. Trades every padding value in 1..anzahl for a value of the set from anzahl + 1..a,
@@ -38,6 +31,11 @@ bool TradeBackPadding(int32_t a) {
 
 }  // namespace
 
+void SortRun::CombSortWhole() {
+  // The shrink factor as a double, as the list item gives it.
+  CombSort(1.4);
+}
+
 void SortRun::CombSort(double factor) {
   const int32_t n = anzahl;
   int32_t gap = n;
@@ -54,19 +52,24 @@ void SortRun::CombSort(double factor) {
         sorted = false;
       }
     }
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   } while (!sorted || gap != 1);
+}
+
+void SortRun::StoogeSortWhole() {
+  stoogeSilence.Start(host.Ticks());
+  StoogeSort(1, anzahl);
 }
 
 void SortRun::StoogeSort(int32_t i, int32_t j) {
   if (stop) return;
   ++vergleiche;
-  if (feld[i] > feld[j]) {
-    Exchange(i, j);
-    // No stop test here: the next call looks at stop on entry.
-    Dispatch();
-  } else if (DispatchOverdue()) {
-    Dispatch();
+  const bool exchange = feld[i] > feld[j];
+  if (exchange) Exchange(i, j);
+  // No stop test here: the next call looks at stop on entry.
+  if (exchange || stoogeSilence.Overdue(host)) {
+    PassYieldPoint();
+    stoogeSilence.NoteYieldPoint();
   }
   const int32_t length = j - i + 1;
   if (length < 3) return;
@@ -76,25 +79,23 @@ void SortRun::StoogeSort(int32_t i, int32_t j) {
   StoogeSort(i, j - t);
 }
 
-bool SortRun::DispatchOverdue() {
-  if (++callsSinceClockCheck < kCallsPerClockCheck) return false;
-  callsSinceClockCheck = 0;
-  const uint32_t now = TickCount();
-  if (dispatchedSinceClockCheck) {
-    dispatchedSinceClockCheck = false;
-    quietSinceTick = now;
-    return false;
-  }
-  return TicksBetween(quietSinceTick, now) >= kLongestSilenceMs;
-}
-
 void SortRun::PadForBitonic(int32_t a) {
   // A run started inside the yield point of a stopped Bitonic-Sort finds values of the set
   // beyond anzahl; padding over them would lose them, so they are traded back first.
-  if (TradeBackPadding(a)) RepaintWholePlot();
+  if (TradeBackPadding(a)) RepaintDuringRun();
   // The padding lies outside the data: written directly, neither drawn nor counted.
   for (int32_t p = anzahl + 1; p <= a; ++p)
     feld[p] = kPaddingValue;
+}
+
+void SortRun::BitonicSortWhole() {
+  // The padded length: the least power of two that is not below anzahl.
+  int32_t a = 1;
+  while (a < anzahl)
+    a *= 2;
+  PadForBitonic(a);
+  BitonicSort(1, a);
+  if (stop) RestoreAfterStoppedBitonic(a);
 }
 
 void SortRun::BitonicSort(int32_t lo, int32_t hi) {
@@ -102,7 +103,7 @@ void SortRun::BitonicSort(int32_t lo, int32_t hi) {
     bool ascending = true;
     for (int32_t i = lo; i <= hi; i += s) {
       BitonicMerge(i, i + s - 1, ascending);
-      if (YieldPoint()) return;
+      if (StoppedAtYieldPoint()) return;
       ascending = !ascending;
     }
   }
@@ -124,15 +125,19 @@ void SortRun::BitonicMerge(int32_t lo, int32_t hi, bool ascending) {
 void SortRun::RestoreAfterStoppedBitonic(int32_t a) {
   TradeBackPadding(a);
   // The direct writes were not drawn, so the whole plot is rebuilt.
-  RepaintWholePlot();
+  RepaintDuringRun();
+}
+
+void SortRun::OetSortWhole() {
+  OetSort(1, anzahl, anzahl);
 }
 
 void SortRun::OetSort(int32_t lo, int32_t hi, int32_t k) {
   if (lo > k) return;
   OetSort(lo, hi, k - 1);
   OetPass(lo + k % 2, hi);
-  // No stop test: after a stop every remaining level still dispatches once on its way out.
-  Dispatch();
+  // No stop test: after a stop every remaining level still passes its yield point on its way out.
+  PassYieldPoint();
 }
 
 void SortRun::OetPass(int32_t i, int32_t hi) {

@@ -13,13 +13,13 @@ void SortRun::HeapSort() {
   while (l > 1) {
     --l;
     SiftDown(l, r);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
   while (r > 1) {
     Exchange(1, r);
     --r;
     SiftDown(l, r);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 
@@ -47,11 +47,11 @@ void SortRun::HeapSortBottomUp() {
   // The construction has no yield point: a stop request waits until the heap is complete.
   for (int32_t k = anzahl / 2; k >= 1; --k)
     SiftDownBottomUp(k, anzahl);
-  if (YieldPoint()) return;
+  if (StoppedAtYieldPoint()) return;
   for (int32_t k = anzahl; k >= 2; --k) {
     Exchange(1, k);
     SiftDownBottomUp(1, k - 1);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 

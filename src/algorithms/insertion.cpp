@@ -22,7 +22,7 @@ void SortRun::InsertSort() {
       ++vergleiche;
     }
     Place(j + 1, x);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 
@@ -46,7 +46,7 @@ void SortRun::InsertSortBinary() {
     for (int32_t k = i - 1; k >= lo; --k)
       Place(k + 1, feld[k]);
     Place(lo, x);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }
 
@@ -67,7 +67,7 @@ void SortRun::ShellSort() {
         j += h;
       }
       Place(j - h, x);
-      if (YieldPoint()) return;
+      if (StoppedAtYieldPoint()) return;
     }
   } while (h > 1);
 }
@@ -93,6 +93,6 @@ void SortRun::SelectSort() {
     feld[i] = m;
     tauschungen += 2;
     DrawPair(i, k);
-    if (YieldPoint()) return;
+    if (StoppedAtYieldPoint()) return;
   }
 }

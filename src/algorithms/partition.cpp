@@ -37,12 +37,17 @@ void SortRun::QuickSortRange(int32_t l, int32_t r) {
   } while (i <= j);
   if (l < j) QuickSortRange(l, j);
   if (i < r) QuickSortRange(i, r);
-  // Every call, also one that is unwinding after a stop, ends with a message dispatch.
-  Dispatch();
+  // Every call, also one that is unwinding after a stop, ends with a yield point.
+  PassYieldPoint();
+}
+
+void SortRun::BSortWhole() {
+  // Split at the value in the middle of the value set.
+  BSort(1, anzahl, feld[(anzahl + 1) / 2]);
 }
 
 void SortRun::BSort(int32_t l, int32_t r, int32_t x) {
-  if (YieldPoint()) return;
+  if (StoppedAtYieldPoint()) return;
   if (l >= r) return;
   bool leftExchanged = false;
   bool rightExchanged = false;

@@ -12,12 +12,11 @@
 #include "platform/stack_limit.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
-#include "platform/widgets/message_dispatch.h"
 #include "platform/widgets/paint_box.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/up_down.h"
-#include "plot/repaint.h"
+#include "plot/full_repaint.h"
 #include "run/result_text.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
@@ -57,7 +56,7 @@ void Tfhaupt::PB5Paint() {
     PB5->update();
     return;
   }
-  RepaintPlot(PB5->PaintCanvas(), PB5->width(), PB5->height());
+  RebuildPlot(PB5->PaintCanvas(), plotTables_, PB5->width(), PB5->height());
   PB5->Flush();
 }
 
@@ -116,12 +115,12 @@ void Tfhaupt::PerformRun() {
   Label8->SetCaption(QStringLiteral("0 s"));
   Label7->SetCaption(QStringLiteral("0"));
   Label6->SetCaption(QStringLiteral("0"));
-  dispatch_->StartRun();
+  runHost_->StartRun();
   run.Perform();
   ShowResults(run.ElapsedMilliseconds());
   stop = true;
   D1->setText(QStringLiteral("Sortieren"));
-  dispatch_->FlushNow();
+  runHost_->FlushNow();
   --activeRuns_;
 }
 

@@ -14,11 +14,11 @@
 #include "app/window_run_host.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
-#include "platform/widgets/message_dispatch.h"
 #include "platform/widgets/paint_box.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/up_down.h"
+#include "run/algorithm_table.h"
 
 namespace {
 
@@ -43,24 +43,6 @@ void SetTextColor(QWidget& control, const QColor& color) {
   control.setPalette(colors);
 }
 
-struct ListEntry {
-  const char* caption;
-  int number;
-};
-
-// The algorithms in the order the list shows them; the number behind the TAB selects the sort.
-constexpr ListEntry kAlgorithms[] = {
-    {"Bitonic-Sort", 15}, {"B-Sort", 12},
-    {"Bubble-Sort 1", 0}, {"Bubble-Sort 2", 1},
-    {"Comb-Sort", 13},    {"Heapsort (Bottom-Up)", 9},
-    {"Heap-Sort", 8},     {"Insert-Sort (binär)", 5},
-    {"Insert-Sort", 4},   {"Jump-Sort", 2},
-    {"Oet-Sort", 16},     {"Quick-Sort", 7},
-    {"Ripple-Sort", 3},   {"Select-Sort", 6},
-    {"Shaker-Sort", 11},  {"Shell-Sort", 10},
-    {"Simple-Sort", 17},  {"Stooge-Sort", 14},
-};
-
 }  // namespace
 
 Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
@@ -71,8 +53,7 @@ Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
   BuildChoiceControls();
   BuildResultLabels();
   SetTabOrder();
-  dispatch_ = std::make_unique<MessageDispatch>(*PB5);
-  runHost_ = std::make_unique<WindowRunHost>(*PB5, *dispatch_, [this] { PB5Paint(); });
+  runHost_ = std::make_unique<WindowRunHost>(*PB5, plotTables_, [this] { PB5Paint(); });
   Wire();
   SizeAndCentre();
 }
@@ -127,9 +108,11 @@ void Tfhaupt::BuildChoiceControls() {
   LB1->setGeometry(16, 40, 185, 256);
   LB1->SetColor(kPanelGrey);
   LB1->SetItemHeight(14);
-  for (const ListEntry& entry : kAlgorithms) {
-    LB1->addItem(QString::fromUtf8(entry.caption) + QLatin1Char('\t') +
-                 QString::number(entry.number));
+  // The number behind the TAB selects the sort.
+  for (const Algorithm& algorithm : kAlgorithms) {
+    const QString caption = QString::fromUtf8(algorithm.caption.data(),
+                                              static_cast<qsizetype>(algorithm.caption.size()));
+    LB1->addItem(caption + QLatin1Char('\t') + QString::number(algorithm.number));
   }
 
   Label3 = new Label(QStringLiteral("Zahlen"), Panel3);

@@ -3,9 +3,10 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "plot/plot_tables.h"
+
 class Label;
 class ListBox;
-class MessageDispatch;
 class PaintBox;
 class Panel;
 class QAction;
@@ -58,6 +59,8 @@ class Tfhaupt : public QMainWindow {
 
   // Runs still inside their algorithm, nested ones included; 0 when no run is active.
   int ActiveRuns() const { return activeRuns_; }
+  // What the window's runs are hosted by; tests set its clock.
+  WindowRunHost& RunHostOfPlot() { return *runHost_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -77,7 +80,8 @@ class Tfhaupt : public QMainWindow {
   void PerformRun();
   void ShowResults(uint32_t milliseconds);
 
-  std::unique_ptr<MessageDispatch> dispatch_;
+  // The plot's tables, shared by its full repaints and the marks of every run.
+  PlotTables plotTables_;
   std::unique_ptr<WindowRunHost> runHost_;
   bool activated_ = false;
   // Runs still inside their algorithm, nested ones included.

@@ -1,26 +1,62 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "run/run_host.h"
 
-class MessageDispatch;
 class PaintBox;
 
 // The window as host of a run: the plot is the paint box, a yield point is the window's message
 // dispatch, and a full repaint is the window's paint handler.
+//
+// Pushing the paint box's changes to the screen at every yield point made a long run several
+// times slower, and asking Qt to update each mark on its own makes Qt's pending region grow until
+// every request costs tens of microseconds. So the changes go out at most once per display frame,
+// and in full at the end of a run.
+//
+// Handling the pending events costs a few microseconds even when there are none, which is more
+// than a whole insertion of Shell-Sort; so after one dispatch the yield points of the next
+// millisecond pass without asking Qt again. Even the clock reading that tells so costs as much as
+// a Shell-Sort insertion, so it waits until the run has done some work since the last one. A
+// run's first yield point always dispatches, so input queued before the run is handled there.
 class WindowRunHost : public RunHost {
  public:
-  WindowRunHost(PaintBox& plot, MessageDispatch& dispatch, std::function<void()> repaint);
+  WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<void()> repaint);
 
   Canvas* PlotCanvas() override;
+  PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override;
+  uint32_t Ticks() override { return clock(); }
+  // The first yield point of a run always dispatches, later ones once the quiet interval has
+  // passed. `work` may start again from zero (a nested run).
   bool DispatchDue(uint64_t work) override;
+  // Flushes the plot if a frame has passed since the last flush, then handles every pending
+  // event without waiting for new ones.
   void ProcessMessages() override;
-  void RepaintPlot() override;
+  void RepaintWholePlot() override;
+
+  // The next yield point dispatches, however soon it comes; the plot is flushed a frame later.
+  void StartRun();
+  // Flushes the plot now.
+  void FlushNow();
+
+  // The millisecond tick count runs are timed with; tests replace it.
+  std::function<uint32_t()> clock = TickCount;
 
  private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kFrame = std::chrono::milliseconds(16);
+  static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
+  // Counted steps between two clock readings: a few microseconds of sorting at most.
+  static constexpr uint64_t kWorkPerClockReading = 256;
+
   PaintBox& plot_;
-  MessageDispatch& dispatch_;
+  PlotTables& tables_;
   std::function<void()> repaint_;
+  Clock::time_point lastFlush_;
+  Clock::time_point lastDispatch_;
+  uint64_t workAtClockReading_ = 0;
+  bool dispatchedOnce_ = false;
 };

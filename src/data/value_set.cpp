@@ -5,6 +5,7 @@
 
 sfeld feld;
 int32_t anzahl = 0;
+std::function<void()> onValuesGenerated;
 
 namespace {
 
@@ -15,10 +16,10 @@ int32_t Ramp(int32_t numerator, int32_t scale, int32_t n, int32_t offset = 0) {
 }
 
 int32_t Rising(int32_t i, int32_t n) {
-  return Ramp(i, 20000, n);
+  return Ramp(i, kMaxValue, n);
 }
 int32_t Falling(int32_t i, int32_t n) {
-  return Ramp(n - i, 20000, n);
+  return Ramp(n - i, kMaxValue, n);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void GenerateValues(int32_t k) {
   switch (k) {
     case 0:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = Random(20000);
+        feld[i] = Random(kMaxValue);
       break;
     case 1:
       for (int32_t i = 1; i <= n; ++i)
@@ -42,15 +43,15 @@ void GenerateValues(int32_t k) {
       break;
     case 3:
       for (int32_t i = 1; i <= h; ++i)
-        feld[i] = Ramp(i, 40000, n);
+        feld[i] = Ramp(i, 2 * kMaxValue, n);
       for (int32_t i = h + 1; i <= n; ++i)
-        feld[i] = Ramp(n - i, 40000, n);
+        feld[i] = Ramp(n - i, 2 * kMaxValue, n);
       break;
     case 4:
       for (int32_t i = 1; i <= h; ++i)
-        feld[i] = Ramp(n - i, 40000, n, 20000);
+        feld[i] = Ramp(n - i, 2 * kMaxValue, n, kMaxValue);
       for (int32_t i = h + 1; i <= n; ++i)
-        feld[i] = Ramp(i, 40000, n, 20000);
+        feld[i] = Ramp(i, 2 * kMaxValue, n, kMaxValue);
       break;
     case 5:
       for (int32_t i = 1; i <= t; ++i)
@@ -62,13 +63,14 @@ void GenerateValues(int32_t k) {
       break;
     case 6:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = (i % 2 != 0) ? Random(20000) : Rising(i, n);
+        feld[i] = (i % 2 != 0) ? Random(kMaxValue) : Rising(i, n);
       break;
     case 7:
       for (int32_t i = 1; i <= n; ++i)
         feld[i] = (i % 2 != 0) ? Falling(i, n) : Rising(i, n);
       break;
     default:
-      break;
+      return;
   }
+  if (onValuesGenerated) onValuesGenerated();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The value array: positions 1..anzahl hold the value set, position 0 is Insert-Sort's
@@ -16,3 +17,7 @@ extern int32_t anzahl;
 
 // Fills positions 1..anzahl in arrangement k (0..7); any other k writes nothing.
 void GenerateValues(int32_t k);
+
+// Called after every GenerateValues that wrote a value set; empty unless someone watches the
+// program's values from outside, as the stress test does.
+extern std::function<void()> onValuesGenerated;

@@ -27,21 +27,12 @@ class Canvas {
   // The 4 x 4 mark of the plot, columns x-2..x+1 and rows y-2..y+1, in the brush colour:
   // exactly what Rectangle(x-2, y-2, x+3, y+3) paints with the clear pen.
   void FillMark(int32_t x, int32_t y) {
-    // Everything the loop needs is held in locals: the pixel stores could otherwise alias the
-    // canvas's own members and force them to be reloaded after every store.
     const int32_t width = target_->Width();
     if (x < 2 || y < 2 || x + 2 > width || y + 2 > target_->Height()) {
       Fill(x - 2, y - 2, x + 2, y + 2, brush_);
       return;
     }
-    const Color color = brush_;
-    Color* row = target_->Row(y - 2) + (x - 2);
-    for (int32_t i = 0; i < 4; ++i, row += width) {
-      row[0] = color;
-      row[1] = color;
-      row[2] = color;
-      row[3] = color;
-    }
+    WriteMark(target_->Row(y - 2) + (x - 2), width, brush_);
     Touch(x - 2, y - 2, x + 2, y + 2);
   }
 

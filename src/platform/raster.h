@@ -20,19 +20,20 @@ struct PixelRect {
   int32_t bottom = 0;
 
   bool IsEmpty() const { return right <= left || bottom <= top; }
-  void Unite(const PixelRect& other) {
-    if (other.IsEmpty()) return;
-    if (IsEmpty()) {
-      *this = other;
-      return;
-    }
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
-  }
   bool operator==(const PixelRect&) const = default;
 };
+
+// The plot's 4 x 4 mark, written from its top left pixel down `stride` pixels a row. The stride
+// is a parameter, not a member read in the loop, so that the pixel stores cannot be taken to
+// change it.
+inline void WriteMark(Color* topLeft, int32_t stride, Color color) {
+  for (int32_t i = 0; i < 4; ++i, topLeft += stride) {
+    topLeft[0] = color;
+    topLeft[1] = color;
+    topLeft[2] = color;
+    topLeft[3] = color;
+  }
+}
 
 // A width x height block of 32-bit pixels, row after row. New rasters are white, like the
 // off-screen bitmaps the plot is built in.
@@ -45,9 +46,6 @@ class Raster {
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  bool Contains(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
   Color Pixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
   void SetPixel(int32_t x, int32_t y, Color c) { pixels_[Index(x, y)] = c; }
   // Fills the part of `area` that lies inside the raster and gives that part, empty if none.

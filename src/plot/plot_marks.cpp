@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void PlotMarks::Bind(Canvas& canvas, int32_t width, int32_t count) {
+void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count) {
   // A mark still held back would belong to the raster as it was: Publish comes first.
   held_.at = kNothingHeld;
   canvas_ = &canvas;
@@ -10,37 +10,8 @@ void PlotMarks::Bind(Canvas& canvas, int32_t width, int32_t count) {
   origin_ = raster.Bits();
   stride_ = raster.Width();
   lastUnclippedLeft_ = static_cast<uint32_t>(std::max(raster.Width() - 4, 0));
-  scale_ = &PrepareTables(canvas, width, count);
-  rowOffsets_ = SharedTables().rowOffsets.get();
-}
-
-const PlotScale& PlotMarks::PrepareTables(Canvas& canvas, int32_t width, int32_t count) {
-  Tables& tables = SharedTables();
-  // The row offsets follow the rows, which change with the width alone.
-  const bool rowsChange = width != tables.scale.Width();
-  tables.scale.Prepare(width, count);
-  const Raster& raster = canvas.Target();
-  if (rowsChange || raster.Width() != tables.offsetsRasterWidth ||
-      raster.Height() != tables.offsetsRasterHeight)
-    RebuildRowOffsets(tables, raster);
-  return tables.scale;
-}
-
-PlotMarks::Tables& PlotMarks::SharedTables() {
-  static Tables tables;
-  return tables;
-}
-
-void PlotMarks::RebuildRowOffsets(Tables& tables, const Raster& raster) {
-  if (!tables.rowOffsets) tables.rowOffsets = std::make_unique<int32_t[]>(kRows);
-  for (int32_t v = 0; v < kRows; ++v) {
-    const int32_t top = tables.scale.RowOf(v) - 2;
-    // A raster narrower than a mark clips every one of them.
-    const bool inside = top >= 0 && top + 4 <= raster.Height() && raster.Width() >= 4;
-    tables.rowOffsets[v] = inside ? top * raster.Width() : kClipped;
-  }
-  tables.offsetsRasterWidth = raster.Width();
-  tables.offsetsRasterHeight = raster.Height();
+  scale_ = &tables.Prepare(raster, width, count);
+  rowOffsets_ = tables.RowOffsets();
 }
 
 void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color) {

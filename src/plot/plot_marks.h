@@ -1,34 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
 #include "plot/plot_scale.h"
+#include "plot/plot_tables.h"
 
 // The marks of one run, written straight into the plot's pixels. A mark is the canvas's 4 x 4
-// FillMark; this class only makes the common case cheap: binding prepares the columns and rows
-// of the run's width and count, and every row as an offset into the raster as it is at that
-// moment, so that a mark inside the raster costs two lookups and four short row writes. Marks
-// across the raster's edges take a path of their own, clipped by the raster as the canvas's
-// fills are. It is kept lean too: the first levels of a heap lie in the leftmost columns, where
-// every mark reaches past the left edge.
+// FillMark; this class only makes the common case cheap: binding prepares the tables for the
+// run's width and count and the raster as it is at that moment, so that a mark inside the
+// raster costs two lookups and four short row writes. Marks across the raster's edges take a
+// path of their own, clipped by the raster as the canvas's fills are. It is kept lean too: the
+// first levels of a heap lie in the leftmost columns, where every mark reaches past the left edge.
 //
 // Binding is only valid until the next message dispatch: the window may resize the raster and a
-// nested run may regenerate the value set there. A run binds again after every dispatch. That
-// is also why all runs can share one set of tables: a nested run, the only other one that can
-// bind meanwhile, runs inside a dispatch. So a run of the same width and count as the last one
-// finds its tables ready.
+// nested run may regenerate the value set there. A run binds again after every dispatch.
 class PlotMarks {
  public:
-  void Bind(Canvas& canvas, int32_t width, int32_t count);
-  // Prepares the shared tables for marks on this canvas, as a binding would, and gives the
-  // columns and rows: the full repaint uses them, so that the run after it finds them ready.
-  static const PlotScale& PrepareTables(Canvas& canvas, int32_t width, int32_t count);
+  void Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count);
 
-  int32_t PairColumnOf(int32_t p) const { return scale_->PairColumnOf(p); }
-  int32_t SingleColumnOf(int32_t p) const { return scale_->SingleColumnOf(p); }
+  int32_t ColumnByQuotientOf(int32_t p) const { return scale_->ColumnByQuotientOf(p); }
+  int32_t ColumnByProductOf(int32_t p) const { return scale_->ColumnByProductOf(p); }
 
   // The mark of value v at column x in `color`. The last mark is held back: one that the next
   // mark paints over at the same place is never written, since nothing can look at the raster
@@ -50,8 +43,8 @@ class PlotMarks {
   void Publish();
 
  private:
-  static constexpr int32_t kRows = PlotScale::kRowTableSize;
-  static constexpr int32_t kClipped = -1;
+  static constexpr int32_t kRows = PlotTables::kRows;
+  static constexpr int32_t kClipped = PlotTables::kClipped;
   static constexpr int32_t kNothingHeld = -1;
 
   void MarkClipped(int32_t x, int32_t v, Color color);
@@ -64,30 +57,10 @@ class PlotMarks {
 
   void Write(HeldMark mark) {
     if (mark.at == kNothingHeld) return;
-    // The rows as locals, so that the pixel stores cannot be taken to change them.
-    const int32_t stride = stride_;
-    Color* row = origin_ + mark.at;
-    for (int32_t i = 0; i < 4; ++i, row += stride) {
-      row[0] = mark.color;
-      row[1] = mark.color;
-      row[2] = mark.color;
-      row[3] = mark.color;
-    }
+    WriteMark(origin_ + mark.at, stride_, mark.color);
     marked_ = true;
   }
   void WriteHeld();
-
-  // The tables of the last binding of any run.
-  struct Tables {
-    PlotScale scale;
-    // (row - 2) * stride for every value whose mark lies within the raster's height, kClipped
-    // for the others; made for the scale's rows and the raster size below.
-    std::unique_ptr<int32_t[]> rowOffsets;
-    int32_t offsetsRasterWidth = -1;
-    int32_t offsetsRasterHeight = -1;
-  };
-  static Tables& SharedTables();
-  static void RebuildRowOffsets(Tables& tables, const Raster& raster);
 
   const PlotScale* scale_ = nullptr;
   const int32_t* rowOffsets_ = nullptr;

@@ -11,13 +11,13 @@ void PlotScale::Rebuild(int32_t width, int32_t count) {
   }
   width_ = width;
   count_ = count;
-  pairColumns_.clear();
-  singleColumns_.clear();
+  quotientColumns_.clear();
+  productColumns_.clear();
   if (count <= 0) return;
-  pairColumns_.resize(kFeldLength);
-  singleColumns_.resize(kFeldLength);
+  quotientColumns_.resize(kFeldLength);
+  productColumns_.resize(kFeldLength);
   for (int32_t p = 0; p < kFeldLength; ++p) {
-    pairColumns_[p] = PairColumn(width, count, p);
-    singleColumns_[p] = SingleColumn(width, count, p);
+    quotientColumns_[p] = ColumnByQuotient(width, count, p);
+    productColumns_[p] = ColumnByProduct(width, count, p);
   }
 }

@@ -21,14 +21,14 @@ class PlotScale {
 
   int32_t Width() const { return width_; }
 
-  int32_t PairColumnOf(int32_t p) const {
-    return InTable(p, pairColumns_) ? pairColumns_[p] : PairColumn(width_, count_, p);
+  int32_t ColumnByQuotientOf(int32_t p) const {
+    return InTable(p, quotientColumns_) ? quotientColumns_[p] : ColumnByQuotient(width_, count_, p);
   }
-  int32_t SingleColumnOf(int32_t p) const {
-    return InTable(p, singleColumns_) ? singleColumns_[p] : SingleColumn(width_, count_, p);
+  int32_t ColumnByProductOf(int32_t p) const {
+    return InTable(p, productColumns_) ? productColumns_[p] : ColumnByProduct(width_, count_, p);
   }
   int32_t RowOf(int32_t v) const {
-    // Values are 0..20000 and the padding; anything else would still get its exact row.
+    // Values are 0..kMaxValue and the padding; anything else would still get its exact row.
     return static_cast<uint32_t>(v) < kRowTableSize ? rows_[v] : ValueRow(width_, v);
   }
 
@@ -41,8 +41,8 @@ class PlotScale {
 
   int32_t width_ = -1;
   int32_t count_ = -1;
-  std::vector<int32_t> pairColumns_;
-  std::vector<int32_t> singleColumns_;
+  std::vector<int32_t> quotientColumns_;
+  std::vector<int32_t> productColumns_;
   // On the heap: a run, and with it this table, lives on the stack of the GUI thread.
   std::unique_ptr<int32_t[]> rows_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "algorithms/stooge_silence.h"
 #include "plot/plot_marks.h"
 
 class Canvas;
@@ -36,12 +37,14 @@ class SortRun {
   // dispatch, before a full repaint and at its end.
   void PublishMarks();
 
-  // Algorithms, one family per file under algorithms/.
+  // Algorithms, one family per file under algorithms/. The argument-free ones are what the
+  // algorithm table runs.
   void BubbleSort1();
   void BubbleSort2();
 
   void JumpSort();
   void RippleSort();
+  void SimpleSortWhole();
   void SimpleSort(int32_t lo, int32_t hi);
   void ShakerSort();
 
@@ -54,21 +57,26 @@ class SortRun {
   void HeapSortBottomUp();
 
   void QuickSort();
+  void BSortWhole();
   void BSort(int32_t l, int32_t r, int32_t x);
 
+  void CombSortWhole();
   void CombSort(double factor);
+  void StoogeSortWhole();
   void StoogeSort(int32_t i, int32_t j);
+  void BitonicSortWhole();
   void BitonicSort(int32_t lo, int32_t hi);
+  void OetSortWhole();
   void OetSort(int32_t lo, int32_t hi, int32_t k);
 
  private:
-  // Yield point: dispatches every pending message and tells whether stop is set, so that the
-  // caller returns at once.
-  bool YieldPoint();
-  // Yield point without stop test.
-  void Dispatch();
+  // A yield point: lets the host dispatch every pending message if one is due, and tells whether
+  // stop is set, so that the caller returns at once.
+  bool StoppedAtYieldPoint();
+  // A yield point without stop test.
+  void PassYieldPoint();
   // The host's full repaint of the plot, in the middle of a run.
-  void RepaintWholePlot();
+  void RepaintDuringRun();
   // Prepares the marks for the plot as it is now; needed after anything that may have
   // dispatched messages.
   void BindMarks();
@@ -82,11 +90,10 @@ class SortRun {
   void QuickSortRange(int32_t l, int32_t r);
   void BitonicMerge(int32_t lo, int32_t hi, bool ascending);
   void OetPass(int32_t i, int32_t hi);
-  bool DispatchOverdue();
   void PadForBitonic(int32_t a);
   void RestoreAfterStoppedBitonic(int32_t a);
 
-  RunHost& fhaupt;
+  RunHost& host;
   Canvas* canvas;
   int32_t breite;
   int32_t xa = 0;
@@ -95,12 +102,8 @@ class SortRun {
   uint32_t startzeit = 0;
   int32_t verfahren;
   PlotMarks marks;
-  // Stooge-Sort's watch for long stretches without a dispatch: a clock reading taken after the
-  // last dispatch, and the calls since the clock was last looked at.
-  uint32_t quietSinceTick = 0;
-  uint32_t callsSinceClockCheck = 0;
-  bool dispatchedSinceClockCheck = false;
+  StoogeSilence stoogeSilence;
 };
 
 // The element operations are defined inline, for the algorithms' inner loops.
-#include "plot/element_operations.h"  // IWYU pragma: export
+#include "run/element_operations.h"  // IWYU pragma: export

@@ -91,7 +91,7 @@ TEST_F(BubbleSorts, StopAtTheKthYieldPointLeavesAPermutation) {
 TEST_F(BubbleSorts, StopDuringAPassOfBubbleSort2SkipsTheRedraw) {
   Load({5, 4, 3, 2, 1});
   ScriptedHost host(698);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
   Raster atStop;
   host.onDispatch = [&](int64_t) {

@@ -5,8 +5,9 @@
 
 #include "data/value_set.h"
 #include "platform/canvas.h"
+#include "plot/full_repaint.h"
 #include "plot/geometry.h"
-#include "plot/repaint.h"
+#include "plot/plot_tables.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/run_fixture.h"
@@ -19,12 +20,13 @@ class ElementOperations : public RunFixture {
   Raster Repainted() {
     Raster plot(698, 698);
     Canvas canvas(plot);
-    RepaintPlot(canvas, 698, 698);
+    PlotTables tables;
+    RebuildPlot(canvas, tables, 698, 698);
     return plot;
   }
   // A run over the host's plot, set up as the button does: clear pen, plot repainted.
   SortRun StartRun() {
-    host.RepaintPlot();
+    host.RepaintWholePlot();
     host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
     return SortRun(host, 0);
   }
@@ -74,7 +76,7 @@ TEST_F(ElementOperations, PlaceAndExchangeUseTheirOwnColumnFormulas) {
   run.PublishMarks();
   EXPECT_EQ(host.Plot().Pixel(172, row), kNavy);  // the leftover column of Place's mark
   EXPECT_EQ(host.Plot().Pixel(176, row), kNavy);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   EXPECT_EQ(host.Plot(), Repainted());
 }
 
@@ -84,13 +86,13 @@ TEST_F(ElementOperations, ErasureNotchesOverlappingNeighboursUntilTheNextRepaint
   run.Exchange(8000, 1);
   run.PublishMarks();
   EXPECT_NE(host.Plot(), Repainted());
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   EXPECT_EQ(host.Plot(), Repainted());
 }
 
 TEST_F(ElementOperations, MarksFollowTheRunsWidthNotTheHosts) {
   Generate(200, 2);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   SortRun run(host, 0);
   host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
   EXPECT_EQ(run.Breite(), 698);
@@ -154,8 +156,8 @@ TEST_F(ElementOperations, ExchangeAndPlaceLeaveWhatTheirMarksInTurnLeave) {
       const int32_t i = position();
       const int32_t j = std::clamp(i + std::uniform_int_distribution<int32_t>(-2, 2)(random), 1, n);
       if (step % 2 == 0) {
-        const int32_t xi = PairColumn(698, n, i);
-        const int32_t xj = PairColumn(698, n, j);
+        const int32_t xi = ColumnByQuotient(698, n, i);
+        const int32_t xj = ColumnByQuotient(698, n, j);
         mark(xi, feld[i], kWhite);
         mark(xj, feld[j], kWhite);
         mark(xi, feld[j], kNavy);
@@ -165,7 +167,7 @@ TEST_F(ElementOperations, ExchangeAndPlaceLeaveWhatTheirMarksInTurnLeave) {
         // A value a few rows from the one there, or one from elsewhere.
         const int32_t v =
             std::clamp(feld[j] + std::uniform_int_distribution<int32_t>(-60, 60)(random), 0, 20000);
-        const int32_t x = SingleColumn(698, n, i);
+        const int32_t x = ColumnByProduct(698, n, i);
         mark(x, feld[i], kWhite);
         mark(x, v, kNavy);
         run.Place(i, v);

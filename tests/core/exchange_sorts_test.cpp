@@ -268,7 +268,7 @@ TEST_P(ExchangeArrangements, SortIntoAPermutation) {
   Arrange(n, arrangement);
   const ValueList input = Values();
   ScriptedHost host(698);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   const Outcome o = Run(host, routine.verfahren);
   ValueList expected = input;
   std::sort(expected.begin(), expected.end());

@@ -119,7 +119,7 @@ TEST_P(GapNetworkBitonicStops, GiveTheValuesBack) {
   EXPECT_EQ(host.repaints, c.repaints);
   // The last repaint came after the values were traded back.
   ScriptedHost repainted(698);
-  repainted.RepaintPlot();
+  repainted.RepaintWholePlot();
   EXPECT_EQ(host.Plot(), repainted.Plot());
 }
 

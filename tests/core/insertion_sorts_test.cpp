@@ -293,7 +293,7 @@ TEST_F(InsertionSorts, TheSentinelMarkStaysAtTheLeftEdgeUntilTheNextRepaint) {
   Arrange(200, kVorsortiert);
   const int32_t last = feld[200];
   ScriptedHost host(698);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   Run(host, kInsertSort);
   // Column 0 by either formula: only the right half of the mark, columns 0 and 1, shows.
   const int32_t row = ValueRow(698, last);
@@ -302,7 +302,7 @@ TEST_F(InsertionSorts, TheSentinelMarkStaysAtTheLeftEdgeUntilTheNextRepaint) {
     EXPECT_EQ(host.Plot().Pixel(1, y), kNavy);
     EXPECT_EQ(host.Plot().Pixel(2, y), kWhite);
   }
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   EXPECT_EQ(host.Plot().Pixel(0, row), kWhite);
   EXPECT_EQ(host.Plot().Pixel(1, row), kWhite);
 }
@@ -327,11 +327,11 @@ TEST_F(InsertionSorts, SelectSortStoppedAfterPassKHasTheKSmallestInFront) {
 TEST_F(InsertionSorts, SelectSortRedrawsBothMarksOfItsExchange) {
   Load({20000, 0});
   ScriptedHost host(698);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   Run(host, kSelectSort);
   ASSERT_EQ(Values(), (ValueList{0, 20000}));
   const Raster animated = host.Plot();
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   EXPECT_TRUE(animated == host.Plot());
 }
 
@@ -395,7 +395,7 @@ TEST_P(InsertionArrangements, SortIntoAPermutation) {
   Arrange(n, arrangement);
   const ValueList input = Values();
   ScriptedHost host(698);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   const Outcome o = Run(host, routine.verfahren);
   ValueList expected = input;
   std::sort(expected.begin(), expected.end());

@@ -8,6 +8,7 @@
 #include "platform/raster.h"
 #include "plot/geometry.h"
 #include "plot/plot_marks.h"
+#include "plot/plot_tables.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/numbers.h"
@@ -40,8 +41,9 @@ TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
     Raster reference(size.width, size.height);
     Canvas directCanvas(direct);
     Canvas referenceCanvas(reference);
+    PlotTables tables;
     PlotMarks marks;
-    marks.Bind(directCanvas, kPlotWidth, 16000);
+    marks.Bind(directCanvas, tables, kPlotWidth, 16000);
     for (int32_t i = 0; i < 20000; ++i) {
       const int32_t x = pick(columns);
       const int32_t v = pick(values);
@@ -61,8 +63,9 @@ TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
 TEST(PlotMarks, PublishingHandsTheMarksToTheCanvasOnce) {
   Raster plot(699, 699);
   Canvas canvas(plot);
+  PlotTables tables;
   PlotMarks marks;
-  marks.Bind(canvas, 698, 200);
+  marks.Bind(canvas, tables, 698, 200);
   marks.Publish();
   EXPECT_TRUE(canvas.DirtyRect().IsEmpty());
   marks.Mark(100, 10000, kNavy);
@@ -82,7 +85,7 @@ class MarksAcrossDispatches : public RunFixture {
 // the new raster, where the canvas would have put them.
 TEST_F(MarksAcrossDispatches, MarksAfterADispatchGoIntoTheRasterAsItIsThen) {
   Load({15000, 10000});
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   host.onDispatch = [this](int64_t k) {
     if (k == 1) host.Plot().Resize(1000, 500);  // white, with another row length
   };
@@ -92,7 +95,7 @@ TEST_F(MarksAcrossDispatches, MarksAfterADispatchGoIntoTheRasterAsItIsThen) {
   Raster expected(1000, 500);
   Canvas canvas(expected);
   canvas.SetBrushColor(kNavy);
-  canvas.FillMark(PairColumn(698, 2, 2), ValueRow(698, 15000));
+  canvas.FillMark(ColumnByQuotient(698, 2, 2), ValueRow(698, 15000));
   EXPECT_EQ(host.Plot(), expected);
 }
 
@@ -100,7 +103,7 @@ TEST_F(MarksAcrossDispatches, MarksAfterADispatchGoIntoTheRasterAsItIsThen) {
 // by then, and those after the last dispatch by the end of the run.
 TEST_F(MarksAcrossDispatches, TheCanvasLearnsOfTheMarksBeforeEveryDispatchAndAtTheEnd) {
   Generate(200, kUnsortiert);
-  host.RepaintPlot();
+  host.RepaintWholePlot();
   Canvas& canvas = *host.PlotCanvas();
   int64_t dispatchesWithoutChange = 0;
   host.onDispatch = [&](int64_t) {

@@ -4,9 +4,10 @@
 
 #include "data/value_set.h"
 #include "platform/canvas.h"
+#include "plot/full_repaint.h"
 #include "plot/geometry.h"
 #include "plot/plot_scale.h"
-#include "plot/repaint.h"
+#include "plot/plot_tables.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -18,8 +19,8 @@ TEST(PlotGeometry, ColumnsOfPositions) {
   for (const Case& c :
        {Case{1000, 1, 1}, Case{1000, 500, 349}, Case{1000, 1000, 698}, Case{16000, 1, 0},
         Case{200, 1, 3}, Case{200, 2, 7}, Case{200, 50, 174}, Case{200, 0, 0}}) {
-    EXPECT_EQ(PairColumn(698, c.n, c.p), c.column) << c.n << " " << c.p;
-    EXPECT_EQ(SingleColumn(698, c.n, c.p), c.column) << c.n << " " << c.p;
+    EXPECT_EQ(ColumnByQuotient(698, c.n, c.p), c.column) << c.n << " " << c.p;
+    EXPECT_EQ(ColumnByProduct(698, c.n, c.p), c.column) << c.n << " " << c.p;
   }
 }
 
@@ -30,10 +31,10 @@ TEST(PlotGeometry, TheOrderOfOperationsDecidesTheHalfAtAQuarter) {
     for (int32_t p = 1; p <= n; ++p) {
       const bool quarter = differs && p == n / 4;
       if (quarter) {
-        ASSERT_EQ(PairColumn(698, n, p), 175) << n;
-        ASSERT_EQ(SingleColumn(698, n, p), 174) << n;
+        ASSERT_EQ(ColumnByQuotient(698, n, p), 175) << n;
+        ASSERT_EQ(ColumnByProduct(698, n, p), 174) << n;
       } else {
-        ASSERT_EQ(PairColumn(698, n, p), SingleColumn(698, n, p)) << n << " " << p;
+        ASSERT_EQ(ColumnByQuotient(698, n, p), ColumnByProduct(698, n, p)) << n << " " << p;
       }
     }
   }
@@ -55,8 +56,8 @@ TEST(PlotScale, LookupsGiveTheFormulasResults) {
     for (int32_t w : {698, 1703}) {
       scale.Prepare(w, n);
       for (int32_t p = 0; p < kFeldLength; p += 7) {
-        ASSERT_EQ(scale.PairColumnOf(p), PairColumn(w, n, p));
-        ASSERT_EQ(scale.SingleColumnOf(p), SingleColumn(w, n, p));
+        ASSERT_EQ(scale.ColumnByQuotientOf(p), ColumnByQuotient(w, n, p));
+        ASSERT_EQ(scale.ColumnByProductOf(p), ColumnByProduct(w, n, p));
       }
       for (int32_t v : {0, 1, 14, 15, 5000, 15000, 20000, 32767, 40000}) {
         ASSERT_EQ(scale.RowOf(v), ValueRow(w, v));
@@ -71,7 +72,8 @@ class Repaint : public RunFixture {
   Raster Paint(int32_t width, int32_t height) {
     Raster target(width, height, 0xFF808080u);
     Canvas canvas(target);
-    RepaintPlot(canvas, width, height);
+    PlotTables tables;
+    RebuildPlot(canvas, tables, width, height);
     return target;
   }
 };
@@ -141,7 +143,8 @@ TEST_F(Repaint, ATargetLargerThanThePlotKeepsItsPixelsBeyondIt) {
     const Raster plot = Paint(width, height);
     Raster larger(width + 40, height + 40, 0xFF808080u);
     Canvas canvas(larger);
-    RepaintPlot(canvas, width, height);
+    PlotTables tables;
+    RebuildPlot(canvas, tables, width, height);
     for (int32_t y = 0; y < larger.Height(); ++y) {
       for (int32_t x = 0; x < larger.Width(); ++x) {
         if (x > width || y > height) {
@@ -161,7 +164,8 @@ TEST_F(Repaint, LeavesTheTargetsBrushAndPenAsTheyWere) {
   Canvas canvas(target);
   canvas.SetBrushColor(kBlack);
   canvas.SetPenStyle(PenStyle::kSolid);
-  RepaintPlot(canvas, 100, 100);
+  PlotTables tables;
+  RebuildPlot(canvas, tables, 100, 100);
   EXPECT_EQ(canvas.BrushColor(), kBlack);
   EXPECT_EQ(canvas.Pen(), PenStyle::kSolid);
   EXPECT_EQ(canvas.DirtyRect(), (PixelRect{0, 0, 100, 100}));

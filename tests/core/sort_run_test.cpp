@@ -79,14 +79,14 @@ TEST_F(SortRunFrame, YieldPointsTheHostLetsPassLeaveTheSamePictureAndFigures) {
     Generate(400, kUnsortiert);
     const auto start = feld;
     ScriptedHost everyTime(698);
-    everyTime.RepaintPlot();
+    everyTime.RepaintWholePlot();
     RunAlgorithm(everyTime, verfahren);
     const int64_t comparisons = vergleiche;
     const int64_t moves = tauschungen;
 
     feld = start;
     FirstOnly firstOnly(698);
-    firstOnly.RepaintPlot();
+    firstOnly.RepaintWholePlot();
     RunAlgorithm(firstOnly, verfahren);
     EXPECT_EQ(firstOnly.dispatches, 1) << verfahren;
     EXPECT_GT(everyTime.dispatches, 1) << verfahren;

@@ -23,7 +23,8 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/up_down.h"
-#include "plot/repaint.h"
+#include "plot/full_repaint.h"
+#include "plot/plot_tables.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/program_state.h"
@@ -89,7 +90,8 @@ class WindowTest : public ::testing::Test {
   Raster ExpectedPlot() const {
     Raster expected(window->PB5->width(), window->PB5->height());
     Canvas canvas(expected);
-    RepaintPlot(canvas, expected.Width(), expected.Height());
+    PlotTables tables;
+    RebuildPlot(canvas, tables, expected.Width(), expected.Height());
     return expected;
   }
 

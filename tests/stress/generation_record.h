@@ -11,3 +11,5 @@ struct GenerationRecord {
 };
 
 const GenerationRecord& LastGeneration();
+// From now on, every generation of values is recorded.
+void RecordGenerations();

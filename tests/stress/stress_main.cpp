@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "generation_record.h"
 #include "platform/stack_limit.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   // Listing the tests needs no display.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   QApplication app(argc, argv);
+  RecordGenerations();
   return RUN_ALL_TESTS();
 }

@@ -21,7 +21,8 @@
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
 #include "platform/widgets/up_down.h"
-#include "plot/repaint.h"
+#include "plot/full_repaint.h"
+#include "plot/plot_tables.h"
 #include "run/result_text.h"
 #include "run/run_state.h"
 #include "support/numbers.h"
@@ -83,7 +84,8 @@ std::vector<int32_t> SortedValues() {
 Raster ExpectedPlot(const PaintBox& plot) {
   Raster expected(plot.width(), plot.height());
   Canvas canvas(expected);
-  RepaintPlot(canvas, expected.Width(), expected.Height());
+  PlotTables tables;
+  RebuildPlot(canvas, tables, expected.Width(), expected.Height());
   return expected;
 }
 

@@ -2,27 +2,29 @@
 
 #include <cstdint>
 
-// The numbers that select an algorithm (the number behind the TAB in the list) and an
-// arrangement (the radio group's index), named as the window names them.
+#include "run/algorithm_table.h"
 
-inline constexpr int32_t kBubbleSort1 = 0;
-inline constexpr int32_t kBubbleSort2 = 1;
-inline constexpr int32_t kJumpSort = 2;
-inline constexpr int32_t kRippleSort = 3;
-inline constexpr int32_t kInsertSort = 4;
-inline constexpr int32_t kInsertSortBinary = 5;
-inline constexpr int32_t kSelectSort = 6;
-inline constexpr int32_t kQuickSort = 7;
-inline constexpr int32_t kHeapSort = 8;
-inline constexpr int32_t kHeapSortBottomUp = 9;
-inline constexpr int32_t kShellSort = 10;
-inline constexpr int32_t kShakerSort = 11;
-inline constexpr int32_t kBSort = 12;
-inline constexpr int32_t kCombSort = 13;
-inline constexpr int32_t kStoogeSort = 14;
-inline constexpr int32_t kBitonicSort = 15;
-inline constexpr int32_t kOetSort = 16;
-inline constexpr int32_t kSimpleSort = 17;
+// The numbers that select an algorithm (the number behind the TAB in the list), looked up by
+// the caption the list shows, and those of the arrangements (the radio group's index).
+
+inline constexpr int32_t kBubbleSort1 = NumberOf("Bubble-Sort 1");
+inline constexpr int32_t kBubbleSort2 = NumberOf("Bubble-Sort 2");
+inline constexpr int32_t kJumpSort = NumberOf("Jump-Sort");
+inline constexpr int32_t kRippleSort = NumberOf("Ripple-Sort");
+inline constexpr int32_t kInsertSort = NumberOf("Insert-Sort");
+inline constexpr int32_t kInsertSortBinary = NumberOf("Insert-Sort (binär)");
+inline constexpr int32_t kSelectSort = NumberOf("Select-Sort");
+inline constexpr int32_t kQuickSort = NumberOf("Quick-Sort");
+inline constexpr int32_t kHeapSort = NumberOf("Heap-Sort");
+inline constexpr int32_t kHeapSortBottomUp = NumberOf("Heapsort (Bottom-Up)");
+inline constexpr int32_t kShellSort = NumberOf("Shell-Sort");
+inline constexpr int32_t kShakerSort = NumberOf("Shaker-Sort");
+inline constexpr int32_t kBSort = NumberOf("B-Sort");
+inline constexpr int32_t kCombSort = NumberOf("Comb-Sort");
+inline constexpr int32_t kStoogeSort = NumberOf("Stooge-Sort");
+inline constexpr int32_t kBitonicSort = NumberOf("Bitonic-Sort");
+inline constexpr int32_t kOetSort = NumberOf("Oet-Sort");
+inline constexpr int32_t kSimpleSort = NumberOf("Simple-Sort");
 
 inline constexpr int32_t kUnsortiert = 0;
 inline constexpr int32_t kEntgegengesetzt = 1;

@@ -6,7 +6,8 @@
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
-#include "plot/repaint.h"
+#include "plot/full_repaint.h"
+#include "plot/plot_tables.h"
 #include "run/run_host.h"
 
 // A run host for tests: an optional raster as the plot, and a script that runs at every message
@@ -22,14 +23,15 @@ class ScriptedHost : public RunHost {
   ScriptedHost() = default;
 
   Canvas* PlotCanvas() override { return canvas_ ? &*canvas_ : nullptr; }
+  PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override { return width_; }
   void ProcessMessages() override {
     ++dispatches;
     if (onDispatch) onDispatch(dispatches);
   }
-  void RepaintPlot() override {
+  void RepaintWholePlot() override {
     ++repaints;
-    if (canvas_) ::RepaintPlot(*canvas_, width_, width_);
+    if (canvas_) RebuildPlot(*canvas_, tables_, width_, width_);
   }
 
   Raster& Plot() { return *raster_; }
@@ -41,5 +43,6 @@ class ScriptedHost : public RunHost {
  private:
   std::optional<Raster> raster_;
   std::optional<Canvas> canvas_;
+  PlotTables tables_;
   int32_t width_ = 698;
 };

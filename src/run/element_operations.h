@@ -23,8 +23,8 @@ inline void SortRun::DrawPoint(int32_t x, int32_t i) {
 
 inline void SortRun::ErasePair(int32_t i, int32_t j) {
   if (canvas == nullptr) return;
-  xa = marks.PairColumnOf(i);
-  xb = marks.PairColumnOf(j);
+  xa = marks.ColumnByQuotientOf(i);
+  xb = marks.ColumnByQuotientOf(j);
   ErasePoint(xa, i);
   ErasePoint(xb, j);
 }
@@ -36,7 +36,7 @@ inline void SortRun::DrawPair(int32_t i, int32_t j) {
 
 inline void SortRun::EraseAt(int32_t k) {
   if (canvas == nullptr) return;
-  xa = marks.SingleColumnOf(k);
+  xa = marks.ColumnByProductOf(k);
   ErasePoint(xa, k);
 }
 
@@ -46,8 +46,8 @@ inline void SortRun::DrawAt(int32_t k) {
 
 inline void SortRun::Exchange(int32_t i, int32_t j) {
   if (canvas != nullptr) {
-    xa = marks.PairColumnOf(i);
-    xb = marks.PairColumnOf(j);
+    xa = marks.ColumnByQuotientOf(i);
+    xb = marks.ColumnByQuotientOf(j);
     // Within one column each erasure is painted over by the drawing of the same value at the
     // same place that follows at once, so it need not be written.
     if (xa != xb) {

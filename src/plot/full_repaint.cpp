@@ -1,10 +1,10 @@
-#include "plot/repaint.h"
+#include "plot/full_repaint.h"
 
 #include "data/value_set.h"
 #include "platform/canvas.h"
 #include "platform/raster.h"
-#include "plot/plot_marks.h"
 #include "plot/plot_scale.h"
+#include "plot/plot_tables.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale) {
   canvas.SetBrushColor(kNavy);
   canvas.SetPenStyle(PenStyle::kClear);
   for (int32_t p = 1; p <= anzahl; ++p) {
-    canvas.FillMark(scale.PairColumnOf(p), scale.RowOf(feld[p]));
+    canvas.FillMark(scale.ColumnByQuotientOf(p), scale.RowOf(feld[p]));
   }
 }
 
 }  // namespace
 
-void RepaintPlot(Canvas& target, int32_t width, int32_t height) {
-  const PlotScale& scale = PlotMarks::PrepareTables(target, width, anzahl);
+void RebuildPlot(Canvas& target, PlotTables& tables, int32_t width, int32_t height) {
+  const PlotScale& scale = tables.Prepare(target.Target(), width, anzahl);
   const Raster& surface = target.Target();
   if (surface.Width() <= width + 1 && surface.Height() <= height + 1) {
     // The bitmap would cover the whole target and show nothing before its copy, just as the
