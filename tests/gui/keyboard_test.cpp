@@ -1,0 +1,139 @@
+#include "support/numbers.h"
+#include "window_fixture.h"
+
+namespace {
+
+class Keyboard : public WindowTest {
+ protected:
+  QRadioButton* Arrangement(int index) const { return window->RadioGroup1->Item(index); }
+  static QWidget* Focused() { return QApplication::focusWidget(); }
+  // The values an arrangement without random values gives at the current count.
+  static std::vector<int32_t> Generated(int arrangement) {
+    const sfeld saved = feld;
+    GenerateValues(arrangement);
+    std::vector<int32_t> values = Values();
+    feld = saved;
+    return values;
+  }
+  // Bubble-Sort 1 on `count` values in `arrangement`, and the values after its first pass,
+  // where its first yield point is.
+  std::vector<int32_t> PrepareARun(int count, int arrangement) {
+    ChooseAlgorithm(QStringLiteral("Bubble-Sort 1"));
+    Prepare(count, arrangement);
+    return HeadlessRun(kBubbleSort1, [](int64_t) { stop = true; }).values;
+  }
+};
+
+// An arrow key on the chosen arrangement moves to the neighbouring one and chooses it.
+struct ArrowKeyCase {
+  const char* name;
+  int from;
+  Qt::Key key;
+  int to;
+};
+const ArrowKeyCase kArrowKeyCases[] = {
+    {"Down from unsortiert", kUnsortiert, Qt::Key_Down, kEntgegengesetzt},
+    {"Up from 1.Haelfte vorsortiert", kErsteHaelfteVorsortiert, Qt::Key_Up, kVorsortiert},
+    {"Down to alternierend", kHaelfteVorsortiert, Qt::Key_Down, kAlternierend},
+};
+
+TEST_F(Keyboard, ArrowKeyOnTheArrangementsRegeneratesWhileIdle) {
+  for (const ArrowKeyCase& c : kArrowKeyCases) {
+    Start();
+    Prepare(600, c.from);
+    feld[1] = 32767;
+    Arrangement(c.from)->setFocus();
+    QTest::keyClick(Arrangement(c.from), c.key);
+    EXPECT_EQ(window->RadioGroup1->ItemIndex(), c.to) << c.name;
+    EXPECT_EQ(Focused(), Arrangement(c.to)) << c.name;
+    EXPECT_EQ(anzahl, 600) << c.name;
+    EXPECT_EQ(Values(), Generated(c.to)) << c.name;
+    EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot()) << c.name;
+    EXPECT_TRUE(stop) << c.name;
+  }
+}
+
+TEST_F(Keyboard, ArrowKeyOnTheArrangementsDuringARunOnlyStopsIt) {
+  for (const ArrowKeyCase& c : kArrowKeyCases) {
+    Start();
+    const std::vector<int32_t> firstPass = PrepareARun(1000, c.from);
+    QString captionAfterKey;
+    Later([&] {
+      Arrangement(c.from)->setFocus();
+      QTest::keyClick(Arrangement(c.from), c.key);
+      captionAfterKey = window->D1->text();
+    });
+    StartRun();
+    EXPECT_EQ(captionAfterKey, QStringLiteral("Sortieren")) << c.name;
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("999")) << c.name;
+    EXPECT_EQ(Values(), firstPass) << c.name << ": nothing was regenerated";
+    EXPECT_EQ(window->RadioGroup1->ItemIndex(), c.to) << c.name;
+    EXPECT_EQ(Focused(), Arrangement(c.to)) << c.name;
+    EXPECT_TRUE(stop) << c.name;
+    EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren")) << c.name;
+    // The arrangement chosen during the run is the one the next regeneration uses.
+    Click(window->D2);
+    EXPECT_EQ(Values(), Generated(c.to)) << c.name;
+  }
+}
+
+TEST_F(Keyboard, EscDuringARunOnlyStopsItAndEscWhenIdleQuits) {
+  struct Case {
+    const char* focus;
+    std::function<QWidget*()> control;
+  };
+  const Case cases[] = {
+      {"count field", [this] { return window->Edit1; }},
+      {"chosen arrangement", [this] { return Arrangement(kUnsortiert); }},
+      {"Zuruecksetzen", [this] { return window->D2; }},
+  };
+  for (const Case& c : cases) {
+    Start();
+    const std::vector<int32_t> firstPass = PrepareARun(1000, kUnsortiert);
+    QWidget* control = c.control();
+    bool visibleAfterEsc = false;
+    QString captionAfterEsc;
+    Later([&] {
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Escape);
+      visibleAfterEsc = window->isVisible();
+      captionAfterEsc = window->D1->text();
+    });
+    StartRun();
+    EXPECT_TRUE(visibleAfterEsc) << c.focus;
+    EXPECT_EQ(captionAfterEsc, QStringLiteral("Sortieren")) << c.focus;
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("999")) << c.focus;
+    EXPECT_EQ(Values(), firstPass) << c.focus;
+    EXPECT_TRUE(stop) << c.focus;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << c.focus << ": the program goes on";
+
+    ASSERT_EQ(Focused(), control) << c.focus;
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << c.focus << ": Esc when idle quits";
+  }
+}
+
+// Tab enters the arrangements at the chosen one, as arrow keys move within them, and leaves
+// them for the list; Shift+Tab goes the same way back.
+TEST_F(Keyboard, TabGoesRoundTheControlsAndShiftTabGoesBack) {
+  const int chosen[] = {kUnsortiert, kDrittelUnsortiert, kAlternierend};
+  for (const int arrangement : chosen) {
+    Start();
+    if (arrangement != kUnsortiert) ChooseArrangement(arrangement);
+    const std::vector<QWidget*> round = {
+        window->LB1, window->D1, window->D2, window->Edit1, Arrangement(arrangement), window->LB1};
+    window->LB1->setFocus();
+    for (size_t k = 1; k < round.size(); ++k) {
+      QTest::keyClick(Focused(), Qt::Key_Tab);
+      EXPECT_EQ(Focused(), round[k]) << "arrangement " << arrangement << ", Tab " << k;
+    }
+    for (size_t k = round.size() - 1; k > 0; --k) {
+      QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(Focused(), round[k - 1])
+          << "arrangement " << arrangement << ", Shift+Tab " << round.size() - k;
+    }
+  }
+}
+
+}  // namespace
