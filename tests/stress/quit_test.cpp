@@ -30,10 +30,10 @@
 
 namespace {
 
-constexpr int kBubbleSort1Row = 2;
-constexpr int kBSortRow = 1;
-constexpr int kOetSortRow = 10;
-constexpr int kQuickSortRow = 11;
+constexpr int kBubbleSort1Row = ListRow("Bubble-Sort 1");
+constexpr int kBSortRow = ListRow("B-Sort");
+constexpr int kOetSortRow = ListRow("Oet-Sort");
+constexpr int kQuickSortRow = ListRow("Quick-Sort");
 // Enough for many dispatches of every run here, yet a run that is never stopped ends soon.
 constexpr int64_t kRunBudget = 20'000'000;
 // Tries of the quit before the test gives up on the window closing.

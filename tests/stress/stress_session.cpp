@@ -40,17 +40,15 @@ constexpr bool kSanitized = false;
 constexpr int64_t kLargestBudget = kSanitized ? 1'000'000 : 4'000'000;
 constexpr int64_t kUnbounded = INT64_MAX;
 
-constexpr int kAlgorithmRows = 18;
+constexpr int kAlgorithmRows = static_cast<int>(kAlgorithms.size());
 constexpr int kArrangements = 8;
-constexpr int kOetRow = 10;
-constexpr int kQuickRow = 11;
-constexpr int kBSortRow = 1;
+constexpr int kOetRow = ListRow("Oet-Sort");
+constexpr int kQuickRow = ListRow("Quick-Sort");
+constexpr int kBSortRow = ListRow("B-Sort");
 
 // Whether a whole run is cheap enough to let it finish: the sorts of order n log n always, the
 // quadratic ones only on small counts, Stooge-Sort only on the smallest.
 bool FinishesQuickly(int32_t verfahren, int32_t count) {
-  constexpr int32_t kQuickSort = 7, kHeapSort = 8, kHeapSortBottomUp = 9, kShellSort = 10,
-                    kCombSort = 13, kStoogeSort = 14, kBitonicSort = 15;
   switch (verfahren) {
     case kQuickSort:
     case kHeapSort:

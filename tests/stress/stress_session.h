@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dispatch_scheduler.h"
+#include "run/algorithm_table.h"
 #include "run_watch.h"
 #include "user_input.h"
 
@@ -26,7 +27,8 @@ class StressSession {
     int64_t regenerations = 0;
     int deepestNesting = 0;
     int32_t largestCount = 0;
-    std::array<int64_t, 18> runsPerAlgorithm{};
+    // By algorithm number.
+    std::array<int64_t, kAlgorithms.size()> runsPerAlgorithm{};
   };
 
   explicit StressSession(uint64_t seed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "run/algorithm_table.h"
 
@@ -25,6 +26,13 @@ inline constexpr int32_t kStoogeSort = NumberOf("Stooge-Sort");
 inline constexpr int32_t kBitonicSort = NumberOf("Bitonic-Sort");
 inline constexpr int32_t kOetSort = NumberOf("Oet-Sort");
 inline constexpr int32_t kSimpleSort = NumberOf("Simple-Sort");
+
+// The row of the list that shows the algorithm with this caption.
+constexpr int ListRow(std::string_view caption) {
+  for (size_t row = 0; row < kAlgorithms.size(); ++row)
+    if (kAlgorithms[row].caption == caption) return static_cast<int>(row);
+  throw "no algorithm has this caption";
+}
 
 inline constexpr int32_t kUnsortiert = 0;
 inline constexpr int32_t kEntgegengesetzt = 1;
