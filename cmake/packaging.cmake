@@ -6,12 +6,6 @@ set(SORT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 # centres can pair them.
 set(SORT_APP_ID de.sortierverfahren.Sortierverfahren)
 
-# The window icon as a Qt resource. An object library: linking it into an executable puts the
-# resource's static initialiser into that executable, so no Q_INIT_RESOURCE call is needed.
-qt_add_resources(sort_icon_sources ${SORT_PACKAGING_DIR}/sortierverfahren.qrc)
-add_library(sorticon OBJECT ${sort_icon_sources})
-target_link_libraries(sorticon PUBLIC Qt6::Core)
-
 install(TARGETS sortierverfahren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

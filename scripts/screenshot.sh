@@ -3,7 +3,7 @@
 # Usage: scripts/screenshot.sh PROGRAM [OUTPUT_PNG]
 #   PROGRAM     the built sortierverfahren binary (this script builds nothing)
 #   OUTPUT_PNG  where to write the picture; docs/screenshot.png of this repository by default
-# Needs Xvfb, xdotool and ImageMagick (Debian: xvfb, xdotool, imagemagick).
+# Needs xvfb-run, xdotool and ImageMagick (Debian: xvfb, xdotool, imagemagick).
 set -euo pipefail
 
 readonly caption='Demonstration von Sortierverfahren'
@@ -18,31 +18,26 @@ fail() {
 program=$(realpath "$1")
 output=${2:-$(realpath -m "$(dirname "$(realpath "$0")")/../docs/screenshot.png")}
 [[ -x $program ]] || fail "$program is not an executable"
-for tool in Xvfb xdotool import convert compare identify timeout; do
-  command -v "$tool" > /dev/null || fail "$tool is not installed"
-done
+
+# The script runs itself again under xvfb-run, which starts an X server on a free display, sets
+# DISPLAY and ends the server when the script is done.
+if [[ -z ${SCREENSHOT_ON_XVFB:-} ]]; then
+  for tool in xvfb-run Xvfb xauth xdotool import convert compare identify timeout; do
+    command -v "$tool" > /dev/null || fail "$tool is not installed"
+  done
+  SCREENSHOT_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    bash "${BASH_SOURCE[0]}" "$program" "$output"
+fi
+unset WAYLAND_DISPLAY
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
   if [[ -n $program_pid ]]; then kill "$program_pid" 2> /dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2> /dev/null || true; fi
   wait 2> /dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb chooses a free display itself and writes its number into the pipe once it accepts
-# connections, so reading the pipe is the wait.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3> "$work/display" \
-  2> "$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t "$timeout_seconds" display < "$work/display" || true
-[[ -n ${display:-} ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
 
 QT_QPA_PLATFORM=xcb "$program" > "$work/program.log" 2>&1 &
 program_pid=$!

@@ -9,20 +9,24 @@ readonly caption='Demonstration von Sortierverfahren'
 readonly plot_size=698
 readonly left_panel_width=217
 
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
-    exit 77
-  fi
-done
+# The script runs itself again under xvfb-run, which starts an X server on a free display, sets
+# DISPLAY and ends the server when the script is done. Only the first run checks the tools.
+if [[ -z "${WINDOW_TEST_ON_XVFB:-}" ]]; then
+  for tool in xvfb-run Xvfb xauth xdotool import convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
+      exit 77
+    fi
+  done
+  WINDOW_TEST_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    bash "${BASH_SOURCE[0]}" "$@"
+fi
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
   set +e
   if [[ -n "$program_pid" ]]; then kill "$program_pid" 2>/dev/null; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null; fi
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -47,13 +51,6 @@ wait_until() {
   return 1
 }
 
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
 echo "X server on $DISPLAY"
 
 # Under AddressSanitizer's strict string checks, libxkbcommon's strndup of a name that is not
