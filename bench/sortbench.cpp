@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "platform/stack_limit.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
+#include "run/algorithm_table.h"
 #include "run/run_host.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
@@ -23,7 +26,6 @@ namespace {
 
 constexpr int32_t kPlotWidth = 698;
 constexpr uint32_t kSeed = 20261216;
-constexpr int32_t kStoogeSort = 14;
 
 class BenchHost : public RunHost {
  public:
@@ -75,15 +77,16 @@ void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_
 }
 
 void RegisterAll() {
-  for (int32_t verfahren = 0; verfahren <= 17; ++verfahren) {
+  for (const Algorithm& algorithm : kAlgorithms) {
     for (int32_t arrangement = 0; arrangement <= 7; ++arrangement) {
       for (int32_t count : {200, 1000, 16000}) {
-        if (verfahren == kStoogeSort && count > 1000) continue;
+        if (count > algorithm.largestTestCount) continue;
         for (int mode : {0, 1}) {
-          const std::string name = "Run/" + std::to_string(verfahren) + "/" +
+          const std::string name = "Run/" + std::to_string(algorithm.number) + "/" +
                                    std::to_string(arrangement) + "/" + std::to_string(count) + "/" +
                                    std::to_string(mode);
-          benchmark::RegisterBenchmark(name.c_str(), Run, verfahren, arrangement, count, mode == 1)
+          benchmark::RegisterBenchmark(name.c_str(), Run, algorithm.number, arrangement, count,
+                                       mode == 1)
               ->Unit(benchmark::kMillisecond);
         }
       }
@@ -91,9 +94,23 @@ void RegisterAll() {
   }
 }
 
+// For the report: number, largest test count and caption of every algorithm, by number.
+void ListAlgorithms() {
+  for (int32_t number = 0;; ++number) {
+    const Algorithm* algorithm = FindAlgorithm(number);
+    if (algorithm == nullptr) return;
+    std::printf("%d\t%d\t%.*s\n", algorithm->number, algorithm->largestTestCount,
+                static_cast<int>(algorithm->caption.size()), algorithm->caption.data());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list_algorithms") == 0) {
+    ListAlgorithms();
+    return 0;
+  }
   RaiseStackLimit();
   RegisterAll();
   benchmark::Initialize(&argc, argv);
