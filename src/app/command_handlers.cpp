@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QPushButton>
+#include <QSlider>
 #include <string>
 
 #include "app/tfhaupt.h"
@@ -20,6 +21,7 @@
 #include "run/result_text.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
+#include "run/tempo.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ void Tfhaupt::PB5Paint() {
     PB5->update();
     return;
   }
-  RebuildPlot(PB5->PaintCanvas(), plotTables_, PB5->width(), PB5->height());
+  RebuildPlot(PB5->PaintCanvas(), plotTables_, PB5->width(), PB5->height(),
+              runHost_->ShownValues());
   PB5->Flush();
 }
 
@@ -102,6 +105,13 @@ void Tfhaupt::FormCloseQuery(bool& canClose) {
   if (!canClose) closeRequested_ = true;
 }
 
+void Tfhaupt::TrackBar1Change() {
+  // Not a command: it changes the pace of a run as of its next step, and stops nothing.
+  const int position = TrackBar1->value();
+  Label10->SetCaption(QString::fromStdString(TempoText(position)));
+  runHost_->SetRate(kTempoRates[position]);
+}
+
 void Tfhaupt::RequestStop() {
   stop = true;
   D1->setText(QStringLiteral("Sortieren"));
@@ -125,8 +135,12 @@ void Tfhaupt::PerformRun() {
 }
 
 void Tfhaupt::ShowResults(uint32_t milliseconds) {
+  ShowFigures(milliseconds, vergleiche, tauschungen);
+}
+
+void Tfhaupt::ShowFigures(uint32_t milliseconds, int64_t comparisons, int64_t moves) {
   const std::string separator = QLocale().decimalPoint().toStdString();
   Label8->SetCaption(QString::fromStdString(TimeText(milliseconds, separator)));
-  Label7->SetCaption(QString::fromStdString(CountText(vergleiche, separator)));
-  Label6->SetCaption(QString::fromStdString(CountText(tauschungen, separator)));
+  Label7->SetCaption(QString::fromStdString(CountText(comparisons, separator)));
+  Label6->SetCaption(QString::fromStdString(CountText(moves, separator)));
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 
 #include "app/window_run_host.h"
 #include "platform/widgets/label.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/up_down.h"
 #include "run/algorithm_table.h"
+#include "run/tempo.h"
 
 namespace {
 
@@ -52,8 +54,13 @@ Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
   BuildPanels();
   BuildChoiceControls();
   BuildResultLabels();
+  BuildTempoControls();
   SetTabOrder();
-  runHost_ = std::make_unique<WindowRunHost>(*PB5, plotTables_, [this] { PB5Paint(); });
+  runHost_ = std::make_unique<WindowRunHost>(
+      *PB5, plotTables_, [this] { PB5Paint(); },
+      [this](uint32_t milliseconds, int64_t comparisons, int64_t moves) {
+        ShowFigures(milliseconds, comparisons, moves);
+      });
   Wire();
   SizeAndCentre();
 }
@@ -157,6 +164,20 @@ void Tfhaupt::BuildResultLabels() {
   Label6->move(112, 464);
 }
 
+void Tfhaupt::BuildTempoControls() {
+  // In the free strip below the arrangements; the program starts at its own pace.
+  Label9 = new Label(QStringLiteral("Tempo"), Panel3);
+  Label9->move(16, 650);
+  Label10 = new Label(QString::fromStdString(TempoText(kFullTempo)), Panel3);
+  Label10->move(112, 650);
+  TrackBar1 = new QSlider(Qt::Horizontal, Panel3);
+  TrackBar1->setGeometry(16, 668, 185, 22);
+  TrackBar1->setRange(0, kFullTempo);
+  TrackBar1->setPageStep(3);
+  TrackBar1->setValue(kFullTempo);
+  TrackBar1->setFocusPolicy(Qt::StrongFocus);
+}
+
 void Tfhaupt::SetTabOrder() {
   QWidget::setTabOrder(LB1, D1);
   QWidget::setTabOrder(D1, D2);
@@ -166,6 +187,7 @@ void Tfhaupt::SetTabOrder() {
     QWidget::setTabOrder(previous, RadioGroup1->Item(index));
     previous = RadioGroup1->Item(index);
   }
+  QWidget::setTabOrder(previous, TrackBar1);
 }
 
 void Tfhaupt::Wire() {
@@ -176,6 +198,7 @@ void Tfhaupt::Wire() {
   UpDown1->onChanging = [this](bool& allowChange, int newPosition) {
     UpDown1Changing(allowChange, newPosition);
   };
+  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
   Panel4->onResize = [this] { Panel4Resize(); };
   PB5->onPaint = [this] { PB5Paint(); };
 }

@@ -13,6 +13,7 @@ class QAction;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QSlider;
 class RadioGroup;
 class UpDown;
 class WindowRunHost;
@@ -47,6 +48,9 @@ class Tfhaupt : public QMainWindow {
   Label* Label6;
   Label* Label7;
   Label* Label8;
+  Label* Label9;
+  Label* Label10;
+  QSlider* TrackBar1;
 
   void S7Click();
   void T3Change();
@@ -56,6 +60,7 @@ class Tfhaupt : public QMainWindow {
   void FormActivate();
   void UpDown1Changing(bool& allowChange, int newPosition);
   void FormCloseQuery(bool& canClose);
+  void TrackBar1Change();
 
   // Runs still inside their algorithm, nested ones included; 0 when no run is active.
   int ActiveRuns() const { return activeRuns_; }
@@ -71,6 +76,7 @@ class Tfhaupt : public QMainWindow {
   void BuildPanels();
   void BuildChoiceControls();
   void BuildResultLabels();
+  void BuildTempoControls();
   void SetTabOrder();
   void Wire();
   void SizeAndCentre();
@@ -79,6 +85,8 @@ class Tfhaupt : public QMainWindow {
   void RequestStop();
   void PerformRun();
   void ShowResults(uint32_t milliseconds);
+  // The time and counts in the result labels, in the formats of the end figures.
+  void ShowFigures(uint32_t milliseconds, int64_t comparisons, int64_t moves);
 
   // The plot's tables, shared by its full repaints and the marks of every run.
   PlotTables plotTables_;

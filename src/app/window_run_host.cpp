@@ -5,8 +5,16 @@
 
 #include "platform/widgets/paint_box.h"
 
-WindowRunHost::WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<void()> repaint)
-    : plot_(plot), tables_(tables), repaint_(std::move(repaint)), lastFlush_(Clock::now()) {}
+WindowRunHost::WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<void()> repaint,
+                             std::function<void(uint32_t, int64_t, int64_t)> showFigures)
+    : plot_(plot),
+      tables_(tables),
+      repaint_(std::move(repaint)),
+      showFigures_(std::move(showFigures)),
+      lastFlush_(Clock::now()) {
+  wakeUp_.setSingleShot(true);
+  wait = [this](uint32_t milliseconds) { WaitOnTheEventLoop(milliseconds); };
+}
 
 Canvas* WindowRunHost::PlotCanvas() {
   return &plot_.PaintCanvas();
@@ -17,6 +25,7 @@ int32_t WindowRunHost::PlotWidth() const {
 }
 
 bool WindowRunHost::DispatchDue(uint64_t work) {
+  if (pacer_.LoggedMarks() >= kLogMarksBeforeDispatch) return true;
   // Unsigned: work that started again from zero counts as plenty.
   if (dispatchedOnce_ && work - workAtClockReading_ < kWorkPerClockReading) return false;
   workAtClockReading_ = work;
@@ -24,11 +33,7 @@ bool WindowRunHost::DispatchDue(uint64_t work) {
 }
 
 void WindowRunHost::ProcessMessages() {
-  const Clock::time_point now = Clock::now();
-  if (now - lastFlush_ >= kFrame) {
-    plot_.Flush();
-    lastFlush_ = now;
-  }
+  FlushIfAFramePassed();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Measured after the handlers: a long handler (a nested run) must not eat the quiet interval.
   lastDispatch_ = Clock::now();
@@ -37,6 +42,31 @@ void WindowRunHost::ProcessMessages() {
 
 void WindowRunHost::RepaintWholePlot() {
   repaint_();
+}
+
+void WindowRunHost::WaitForMessages(uint32_t milliseconds) {
+  FlushIfAFramePassed();
+  wait(milliseconds);
+  lastDispatch_ = Clock::now();
+}
+
+void WindowRunHost::ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche,
+                                    int64_t tauschungen) {
+  showFigures_(milliseconds, vergleiche, tauschungen);
+}
+
+void WindowRunHost::FlushIfAFramePassed() {
+  const Clock::time_point now = Clock::now();
+  if (now - lastFlush_ < kFrame) return;
+  plot_.Flush();
+  lastFlush_ = now;
+}
+
+void WindowRunHost::WaitOnTheEventLoop(uint32_t milliseconds) {
+  // The timer's event ends the wait if nothing else comes first.
+  wakeUp_.start(static_cast<int>(milliseconds));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  wakeUp_.stop();
 }
 
 void WindowRunHost::StartRun() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
+#include "data/value_set.h"
+#include "run/pacer.h"
 #include "run/run_host.h"
 
 class PaintBox;
@@ -23,7 +26,8 @@ class PaintBox;
 // run's first yield point always dispatches, so input queued before the run is handled there.
 class WindowRunHost : public RunHost {
  public:
-  WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<void()> repaint);
+  WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<void()> repaint,
+                std::function<void(uint32_t, int64_t, int64_t)> showFigures);
 
   Canvas* PlotCanvas() override;
   PlotTables& MarkTables() override { return tables_; }
@@ -36,14 +40,24 @@ class WindowRunHost : public RunHost {
   // event without waiting for new ones.
   void ProcessMessages() override;
   void RepaintWholePlot() override;
+  Pacer* Pacing() override { return &pacer_; }
+  void WaitForMessages(uint32_t milliseconds) override;
+  void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) override;
+
+  // Steps a second for the runs from now on, also for the one running.
+  void SetRate(int64_t rate) { pacer_.SetRate(rate, Ticks()); }
+  // The values the plot shows: feld, or what a paced run has shown of it so far.
+  const sfeld& ShownValues() const { return pacer_.ShownValues(); }
 
   // The next yield point dispatches, however soon it comes; the plot is flushed a frame later.
   void StartRun();
   // Flushes the plot now.
   void FlushNow();
 
-  // The millisecond tick count runs are timed with; tests replace it.
+  // The millisecond tick count runs are timed and paced with, and the wait of a paced run for
+  // messages; tests replace both, so that they drive the time.
   std::function<uint32_t()> clock = TickCount;
+  std::function<void(uint32_t milliseconds)> wait;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -51,10 +65,19 @@ class WindowRunHost : public RunHost {
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
   // Counted steps between two clock readings: a few microseconds of sorting at most.
   static constexpr uint64_t kWorkPerClockReading = 256;
+  // A paced run's log is played back at the next yield point once it holds this many marks, so
+  // that it stays small however long the run goes without dispatching.
+  static constexpr size_t kLogMarksBeforeDispatch = size_t{1} << 16;
+
+  void FlushIfAFramePassed();
+  void WaitOnTheEventLoop(uint32_t milliseconds);
 
   PaintBox& plot_;
   PlotTables& tables_;
   std::function<void()> repaint_;
+  std::function<void(uint32_t, int64_t, int64_t)> showFigures_;
+  Pacer pacer_;
+  QTimer wakeUp_;
   Clock::time_point lastFlush_;
   Clock::time_point lastDispatch_;
   uint64_t workAtClockReading_ = 0;

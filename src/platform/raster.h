@@ -11,6 +11,7 @@ using Color = uint32_t;
 inline constexpr Color kWhite = 0xFFFFFFFFu;
 inline constexpr Color kBlack = 0xFF000000u;
 inline constexpr Color kNavy = 0xFF000080u;
+inline constexpr Color kRed = 0xFFFF0000u;
 
 // A half-open pixel rectangle: columns left..right-1, rows top..bottom-1.
 struct PixelRect {

@@ -11,7 +11,7 @@ namespace {
 // The plot of a given width on a canvas that starts out as a fresh white bitmap would: white,
 // a square of the plot's width with its outline on column and row `width` (taller plots show
 // that line and white below it, wider ones cut the square off at the bottom), and the marks.
-void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale) {
+void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale, const sfeld& values) {
   const Raster& raster = canvas.Target();
   canvas.SetBrushColor(kWhite);
   canvas.SetPenStyle(PenStyle::kClear);
@@ -21,13 +21,14 @@ void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale) {
   canvas.SetBrushColor(kNavy);
   canvas.SetPenStyle(PenStyle::kClear);
   for (int32_t p = 1; p <= anzahl; ++p) {
-    canvas.FillMark(scale.ColumnByQuotientOf(p), scale.RowOf(feld[p]));
+    canvas.FillMark(scale.ColumnByQuotientOf(p), scale.RowOf(values[p]));
   }
 }
 
 }  // namespace
 
-void RebuildPlot(Canvas& target, PlotTables& tables, int32_t width, int32_t height) {
+void RebuildPlot(Canvas& target, PlotTables& tables, int32_t width, int32_t height,
+                 const sfeld& values) {
   const PlotScale& scale = tables.Prepare(target.Target(), width, anzahl);
   const Raster& surface = target.Target();
   if (surface.Width() <= width + 1 && surface.Height() <= height + 1) {
@@ -36,13 +37,13 @@ void RebuildPlot(Canvas& target, PlotTables& tables, int32_t width, int32_t heig
     // leaves the same pixels without 2 MB of fresh memory.
     const Color brush = target.BrushColor();
     const PenStyle pen = target.Pen();
-    PaintPlot(target, width, scale);
+    PaintPlot(target, width, scale, values);
     target.SetBrushColor(brush);
     target.SetPenStyle(pen);
     return;
   }
   Raster bitmap(width + 1, height + 1);
   Canvas canvas(bitmap);
-  PaintPlot(canvas, width, scale);
+  PaintPlot(canvas, width, scale, values);
   target.Draw(0, 0, bitmap);
 }

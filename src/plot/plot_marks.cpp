@@ -1,10 +1,12 @@
 #include "plot/plot_marks.h"
 
 #include <algorithm>
+#include <vector>
 
 void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count) {
   // A mark still held back would belong to the raster as it was: Publish comes first.
   held_.at = kNothingHeld;
+  sink_ = nullptr;
   canvas_ = &canvas;
   Raster& raster = canvas.Target();
   origin_ = raster.Bits();
@@ -14,7 +16,23 @@ void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t 
   rowOffsets_ = tables.RowOffsets();
 }
 
-void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color) {
+void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count) {
+  static const std::vector<int32_t> allClipped(kRows, kClipped);
+  held_.at = kNothingHeld;
+  sink_ = &sink;
+  canvas_ = nullptr;
+  origin_ = nullptr;
+  stride_ = 0;
+  lastUnclippedLeft_ = 0;
+  scale_ = &tables.PrepareScale(width, count);
+  rowOffsets_ = allClipped.data();
+}
+
+void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position) {
+  if (sink_ != nullptr) {
+    sink_->TakeMark(x, v, color, position);
+    return;
+  }
   WriteHeld();
   // The canvas's FillMark without its brush and dirty rectangle: Publish hands over the whole
   // raster anyway.
@@ -28,6 +46,7 @@ void PlotMarks::WriteHeld() {
 }
 
 void PlotMarks::Publish() {
+  if (canvas_ == nullptr) return;
   WriteHeld();
   if (!marked_) return;
   marked_ = false;

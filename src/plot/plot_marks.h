@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
+#include "plot/mark_sink.h"
 #include "plot/plot_scale.h"
 #include "plot/plot_tables.h"
 
@@ -19,17 +20,21 @@
 class PlotMarks {
  public:
   void Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count);
+  // Sends every mark to `sink` instead, with the same columns: all rows count as clipped, so the
+  // marks leave the common path on the test that is there anyway.
+  void BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count);
 
   int32_t ColumnByQuotientOf(int32_t p) const { return scale_->ColumnByQuotientOf(p); }
   int32_t ColumnByProductOf(int32_t p) const { return scale_->ColumnByProductOf(p); }
 
-  // The mark of value v at column x in `color`. The last mark is held back: one that the next
-  // mark paints over at the same place is never written, since nothing can look at the raster
-  // in between. That spares the erasure of a value just drawn, as an insertion's shift does it.
-  void Mark(int32_t x, int32_t v, Color color) {
+  // The mark of value v at column x in `color`; `position`, the element whose value it shows,
+  // matters only to a sink. The last mark is held back: one that the next mark paints over at the
+  // same place is never written, since nothing can look at the raster in between. That spares the
+  // erasure of a value just drawn, as an insertion's shift does it.
+  void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
     const int32_t offset = static_cast<uint32_t>(v) < kRows ? rowOffsets_[v] : kClipped;
     if (offset == kClipped || static_cast<uint32_t>(x - 2) > lastUnclippedLeft_) {
-      MarkClipped(x, v, color);
+      MarkClipped(x, v, color, position);
       return;
     }
     const HeldMark mark{offset + (x - 2), color};
@@ -47,7 +52,7 @@ class PlotMarks {
   static constexpr int32_t kClipped = PlotTables::kClipped;
   static constexpr int32_t kNothingHeld = -1;
 
-  void MarkClipped(int32_t x, int32_t v, Color color);
+  void MarkClipped(int32_t x, int32_t v, Color color, int32_t position);
 
   struct HeldMark {
     // The pixel index of the mark's top left corner, or kNothingHeld.
@@ -65,6 +70,7 @@ class PlotMarks {
   const PlotScale* scale_ = nullptr;
   const int32_t* rowOffsets_ = nullptr;
   Canvas* canvas_ = nullptr;
+  MarkSink* sink_ = nullptr;
   Color* origin_ = nullptr;
   int32_t stride_ = 0;
   // A mark whose left column x - 2 is at most this lies within the raster's width.

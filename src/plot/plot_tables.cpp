@@ -1,10 +1,9 @@
 #include "plot/plot_tables.h"
 
 const PlotScale& PlotTables::Prepare(const Raster& raster, int32_t width, int32_t count) {
-  // The row offsets follow the rows, which change with the width alone.
-  const bool rowsChange = width != scale_.Width();
   scale_.Prepare(width, count);
-  if (rowsChange || raster.Width() != offsetsRasterWidth_ ||
+  // The row offsets follow the rows, which change with the width alone.
+  if (width != offsetsPlotWidth_ || raster.Width() != offsetsRasterWidth_ ||
       raster.Height() != offsetsRasterHeight_)
     RebuildRowOffsets(raster);
   return scale_;
@@ -18,6 +17,7 @@ void PlotTables::RebuildRowOffsets(const Raster& raster) {
     const bool inside = top >= 0 && top + 4 <= raster.Height() && raster.Width() >= 4;
     rowOffsets_[v] = inside ? top * raster.Width() : kClipped;
   }
+  offsetsPlotWidth_ = scale_.Width();
   offsetsRasterWidth_ = raster.Width();
   offsetsRasterHeight_ = raster.Height();
 }

@@ -19,8 +19,12 @@ class PlotTables {
 
   // Makes the tables fit a plot of this width and count on this raster; cheap when they do.
   const PlotScale& Prepare(const Raster& raster, int32_t width, int32_t count);
+  // Makes only the columns and rows fit, for marks that go elsewhere than a raster.
+  const PlotScale& PrepareScale(int32_t width, int32_t count) {
+    scale_.Prepare(width, count);
+    return scale_;
+  }
 
-  const PlotScale& Scale() const { return scale_; }
   // (row - 2) * stride for every value whose mark lies within the raster's height, kClipped for
   // the others.
   const int32_t* RowOffsets() const { return rowOffsets_.get(); }
@@ -30,6 +34,8 @@ class PlotTables {
 
   PlotScale scale_;
   std::unique_ptr<int32_t[]> rowOffsets_;
+  // The plot width and raster size the row offsets were made for.
+  int32_t offsetsPlotWidth_ = -1;
   int32_t offsetsRasterWidth_ = -1;
   int32_t offsetsRasterHeight_ = -1;
 };

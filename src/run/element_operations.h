@@ -10,7 +10,7 @@
 
 inline void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
-  marks.Mark(x, feld[i], color);
+  marks.Mark(x, feld[i], color, i);
 }
 
 inline void SortRun::ErasePoint(int32_t x, int32_t i) {
@@ -58,8 +58,10 @@ inline void SortRun::Exchange(int32_t i, int32_t j) {
   merk = feld[i];
   feld[i] = feld[j];
   feld[j] = merk;
-  DrawPair(i, j);
+  // Counted before the drawing, as Place and Select-Sort count theirs: a paced run's log takes
+  // the counts at an operation's last mark as the counts after it.
   tauschungen += 2;
+  DrawPair(i, j);
 }
 
 inline void SortRun::Place(int32_t k, int32_t v) {

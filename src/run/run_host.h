@@ -5,6 +5,7 @@
 #include "platform/tick_count.h"
 
 class Canvas;
+class Pacer;
 class PlotTables;
 
 // What a run needs from the window that hosts it. The window implements it with its paint box
@@ -28,6 +29,15 @@ class RunHost {
   virtual bool DispatchDue(uint64_t /*work*/) { return true; }
   // Dispatches every pending message and returns when none is left, without waiting.
   virtual void ProcessMessages() = 0;
-  // Rebuilds the whole plot from the value set, as a paint request would.
+  // Rebuilds the whole plot from the value set as shown (see Pacer), as a paint request would.
   virtual void RepaintWholePlot() = 0;
+
+  // The pacer that slows the host's runs down for watching, or null for full tempo only.
+  virtual Pacer* Pacing() { return nullptr; }
+  // What a paced run does while it waits for its next step: dispatches messages, returning once
+  // some were handled or after at most `milliseconds`.
+  virtual void WaitForMessages(uint32_t /*milliseconds*/) { ProcessMessages(); }
+  // The figures of a paced run so far: its time and the counts whose time has come.
+  virtual void ShowLiveFigures(uint32_t /*milliseconds*/, int64_t /*vergleiche*/,
+                               int64_t /*tauschungen*/) {}
 };

@@ -7,8 +7,19 @@
 #include "run/run_state.h"
 
 SortRun::SortRun(RunHost& host, int32_t verfahren)
-    : host(host), canvas(host.PlotCanvas()), breite(host.PlotWidth()), verfahren(verfahren) {
-  BindMarks();
+    : host(host),
+      canvas(host.PlotCanvas()),
+      breite(host.PlotWidth()),
+      verfahren(verfahren),
+      pacer(canvas != nullptr ? host.Pacing() : nullptr) {
+  // A run started inside the playback of a stopped one: what that one had not shown is dropped,
+  // and the plot shows feld as this run finds it.
+  if (pacer != nullptr && pacer->Logging()) {
+    pacer->Drop();
+    host.RepaintWholePlot();
+  }
+  // Unpaced until RunSort: the element operations may also be used on their own.
+  BindToScreen();
 }
 
 void SortRun::Perform() {
@@ -20,8 +31,10 @@ void SortRun::Perform() {
 
 void SortRun::RunSort() {
   startzeit = host.Ticks();
+  BindMarks();
   // A number that no row has runs nothing.
   if (const Algorithm* algorithm = FindAlgorithm(verfahren)) (this->*algorithm->sort)();
+  if (paced) FinishPacing();
   startzeit = TicksBetween(startzeit, host.Ticks());
   PublishMarks();
 }
@@ -36,14 +49,30 @@ void SortRun::PassYieldPoint() {
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
+  if (paced) pacer->PlayBack(PacedScreen(), {vergleiche, tauschungen});
   host.ProcessMessages();
   BindMarks();
 }
 
 void SortRun::RepaintDuringRun() {
+  if (paced) {
+    pacer->LogRepaint();
+    return;
+  }
   PublishMarks();
   host.RepaintWholePlot();
   BindMarks();
+}
+
+void SortRun::FinishPacing() {
+  pacer->PlayBack(PacedScreen(), {vergleiche, tauschungen});
+  if (pacer->Logging()) pacer->End(PacedScreen());
+  paced = false;
+  BindToScreen();
+}
+
+Pacer::Screen SortRun::PacedScreen() {
+  return {host, *canvas, marks, breite, startzeit};
 }
 
 void SortRun::PublishMarks() {
@@ -51,5 +80,19 @@ void SortRun::PublishMarks() {
 }
 
 void SortRun::BindMarks() {
+  if (canvas == nullptr) return;
+  // A stopped run is no longer watched: it ends at full tempo.
+  paced = pacer != nullptr && pacer->Limited() && !stop;
+  if (paced) {
+    if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen});
+    marks.BindToSink(*pacer, host.MarkTables(), breite, anzahl);
+    return;
+  }
+  // Every change of tempo or stop comes in a dispatch, after the playback has caught up.
+  if (pacer != nullptr && pacer->Logging()) pacer->End(PacedScreen());
+  BindToScreen();
+}
+
+void SortRun::BindToScreen() {
   if (canvas != nullptr) marks.Bind(*canvas, host.MarkTables(), breite, anzahl);
 }

@@ -4,6 +4,7 @@
 
 #include "algorithms/stooge_silence.h"
 #include "plot/plot_marks.h"
+#include "run/pacer.h"
 
 class Canvas;
 class RunHost;
@@ -77,9 +78,14 @@ class SortRun {
   void PassYieldPoint();
   // The host's full repaint of the plot, in the middle of a run.
   void RepaintDuringRun();
-  // Prepares the marks for the plot as it is now; needed after anything that may have
-  // dispatched messages.
+  // Prepares the marks for the plot as it is now, or for the pacer's log while the tempo is
+  // limited; needed after anything that may have dispatched messages.
   void BindMarks();
+  void BindToScreen();
+  // Where the pacer shows this run.
+  Pacer::Screen PacedScreen();
+  // Shows the rest of the log at the end of a paced run.
+  void FinishPacing();
 
   // Marks the element at position i at column x in the brush colour `color`.
   void PaintPoint(int32_t x, int32_t i, uint32_t color);
@@ -102,6 +108,9 @@ class SortRun {
   uint32_t startzeit = 0;
   int32_t verfahren;
   PlotMarks marks;
+  // The host's pacer, or null; `paced` while the run's marks go into its log.
+  Pacer* pacer;
+  bool paced = false;
   StoogeSilence stoogeSilence;
 };
 

@@ -1,3 +1,5 @@
+#include <QSlider>
+
 #include "support/numbers.h"
 #include "window_fixture.h"
 
@@ -115,14 +117,15 @@ TEST_F(Keyboard, EscDuringARunOnlyStopsItAndEscWhenIdleQuits) {
 }
 
 // Tab enters the arrangements at the chosen one, as arrow keys move within them, and leaves
-// them for the list; Shift+Tab goes the same way back.
+// them for the tempo slider, then the list; Shift+Tab goes the same way back.
 TEST_F(Keyboard, TabGoesRoundTheControlsAndShiftTabGoesBack) {
   const int chosen[] = {kUnsortiert, kDrittelUnsortiert, kAlternierend};
   for (const int arrangement : chosen) {
     Start();
     if (arrangement != kUnsortiert) ChooseArrangement(arrangement);
     const std::vector<QWidget*> round = {
-        window->LB1, window->D1, window->D2, window->Edit1, Arrangement(arrangement), window->LB1};
+        window->LB1,       window->D1, window->D2, window->Edit1, Arrangement(arrangement),
+        window->TrackBar1, window->LB1};
     window->LB1->setFocus();
     for (size_t k = 1; k < round.size(); ++k) {
       QTest::keyClick(Focused(), Qt::Key_Tab);

@@ -6,13 +6,16 @@
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
+#include "platform/tick_count.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
+#include "run/pacer.h"
 #include "run/run_host.h"
 
 // A run host for tests: an optional raster as the plot, and a script that runs at every message
 // dispatch (the k-th dispatch gets k = 1, 2, ...), where it can request a stop, start a nested
-// run, regenerate the value set or repaint, as queued input would.
+// run, regenerate the value set or repaint, as queued input would. Its pacer runs at full tempo
+// unless a test sets a rate; a paced run's waits then go to `onWait`, which drives the clock.
 class ScriptedHost : public RunHost {
  public:
   // A host that draws into a width x width raster, like the window's plot.
@@ -25,13 +28,22 @@ class ScriptedHost : public RunHost {
   Canvas* PlotCanvas() override { return canvas_ ? &*canvas_ : nullptr; }
   PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override { return width_; }
+  uint32_t Ticks() override { return clock ? clock() : TickCount(); }
   void ProcessMessages() override {
     ++dispatches;
     if (onDispatch) onDispatch(dispatches);
   }
   void RepaintWholePlot() override {
     ++repaints;
-    if (canvas_) RebuildPlot(*canvas_, tables_, width_, width_);
+    if (canvas_) RebuildPlot(*canvas_, tables_, width_, width_, pacer.ShownValues());
+  }
+  Pacer* Pacing() override { return &pacer; }
+  void WaitForMessages(uint32_t milliseconds) override {
+    ++waits;
+    if (onWait) onWait(milliseconds);
+  }
+  void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) override {
+    if (onFigures) onFigures(milliseconds, vergleiche, tauschungen);
   }
 
   Raster& Plot() { return *raster_; }
@@ -39,6 +51,13 @@ class ScriptedHost : public RunHost {
   std::function<void(int64_t)> onDispatch;
   int64_t dispatches = 0;
   int64_t repaints = 0;
+
+  Pacer pacer;
+  // The clock, TickCount unless set.
+  std::function<uint32_t()> clock;
+  std::function<void(uint32_t milliseconds)> onWait;
+  std::function<void(uint32_t, int64_t, int64_t)> onFigures;
+  int64_t waits = 0;
 
  private:
   std::optional<Raster> raster_;

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/value_set.h"
+#include "platform/raster.h"
+#include "plot/mark_sink.h"
+#include "run/tempo.h"
+
+class Canvas;
+class PlotMarks;
+class RunHost;
+
+// Paces runs for watching. While the tempo is limited, a run's element operations do not draw:
+// their marks go into a log, each operation with the counts after it, and at the run's yield
+// points (and at its end) the log is played back on the screen at the tempo's rate, with the
+// messages dispatched while it waits. The algorithm itself runs unpaced between its yield points,
+// so commands are still handled only where its state is whole, and its counts, values and yield
+// points are those of any tempo.
+//
+// One pacer serves all the runs of a host: a run nested in another starts only after a stop,
+// which ends the playback of the run around it.
+class Pacer : public MarkSink {
+ public:
+  struct Counts {
+    int64_t vergleiche = 0;
+    int64_t tauschungen = 0;
+    int64_t Steps() const { return vergleiche + tauschungen; }
+    bool operator==(const Counts&) const = default;
+  };
+
+  // Where a playback shows the log and waits.
+  struct Screen {
+    RunHost& host;
+    Canvas& canvas;
+    PlotMarks& marks;
+    // The run's width, which all its marks use.
+    int32_t width;
+    // The run's start tick, for the time shown while it plays.
+    uint32_t runStart;
+  };
+
+  // Steps a second, or kUnlimitedRate. Takes effect at once, also in the middle of a playback.
+  void SetRate(int64_t rate, uint32_t now);
+  int64_t Rate() const { return rate_; }
+  bool Limited() const { return rate_ != kUnlimitedRate; }
+
+  // Whether a run's operations are being logged: from Begin to End or Drop.
+  bool Logging() const { return logging_; }
+  // Starts logging; the screen shows feld and these counts now.
+  void Begin(Counts now);
+  void TakeMark(int32_t x, int32_t v, Color color, int32_t position) override;
+  // A full repaint of feld as it is now, in its place among the operations.
+  void LogRepaint();
+
+  // Shows the log at the rate until the screen has caught up with the run at `target`, waiting
+  // through the host. A stop found after a wait drops the rest: the plot then shows feld.
+  void PlayBack(const Screen& screen, Counts target);
+  // Ends the logging once everything is shown; the last operation's marks lose their red.
+  void End(const Screen& screen);
+  // Ends the logging and forgets what was not shown yet; the caller repaints the plot.
+  void Drop();
+
+  // The values as the screen shows them: behind feld while a running run is played back.
+  const sfeld& ShownValues() const;
+  // Marks logged and not shown yet.
+  size_t LoggedMarks() const { return marks_.size(); }
+  // The most marks the log held at once since the last call.
+  size_t TakePeakLoggedMarks();
+
+ private:
+  struct LoggedMark {
+    int32_t x;
+    int32_t v;
+    Color color;
+    int32_t position;
+  };
+  struct Operation {
+    // Its marks end here in marks_ and start where the one before ends.
+    size_t endMark;
+    Counts after;
+    // A full repaint of snapshots_[repaint] instead of marks, or -1.
+    int32_t repaint = -1;
+  };
+
+  int64_t DueStep(uint32_t now) const;
+  uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
+  // The counts whose time has come: the comparisons before the next operation climb evenly.
+  Counts CountsAt(int64_t due, Counts target) const;
+  bool FiguresDue(uint32_t now);
+  void Rebind(const Screen& screen) const;
+  void Show(size_t operation, const Screen& screen);
+  void RestoreOverlay(const Screen& screen);
+  void ClearLog();
+
+  int64_t rate_ = kUnlimitedRate;
+  bool logging_ = false;
+
+  std::vector<LoggedMark> marks_;
+  std::vector<Operation> operations_;
+  std::vector<sfeld> snapshots_;
+  bool lastMarkNavy_ = false;
+  size_t peakLoggedMarks_ = 0;
+
+  // What the screen shows: the values, the counts, and the next operation to show.
+  sfeld shown_;
+  Counts shownCounts_;
+  size_t nextOperation_ = 0;
+  // The new marks of the operation just shown, red on the screen while the rate is low.
+  std::vector<LoggedMark> overlay_;
+
+  // The playback's clock: `anchorStep_` was due at `anchorTick_`; it runs only while playing.
+  bool clockRunning_ = false;
+  int64_t anchorStep_ = 0;
+  uint32_t anchorTick_ = 0;
+  bool figuresShown_ = false;
+  uint32_t figuresTick_ = 0;
+};
