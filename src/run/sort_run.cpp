@@ -35,6 +35,9 @@ void SortRun::RunSort() {
   // A number that no row has runs nothing.
   if (const Algorithm* algorithm = FindAlgorithm(verfahren)) (this->*algorithm->sort)();
   if (paced) FinishPacing();
+  // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
+  // finishes pending steps after a stop has drawn on it since.
+  if (watched && stop) RepaintDuringRun();
   startzeit = TicksBetween(startzeit, host.Ticks());
   PublishMarks();
 }
@@ -84,6 +87,7 @@ void SortRun::BindMarks() {
   // A stopped run is no longer watched: it ends at full tempo.
   paced = pacer != nullptr && pacer->Limited() && !stop;
   if (paced) {
+    watched = true;
     if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen});
     marks.BindToSink(*pacer, host.MarkTables(), breite, anzahl);
     return;

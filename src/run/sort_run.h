@@ -111,6 +111,8 @@ class SortRun {
   // The host's pacer, or null; `paced` while the run's marks go into its log.
   Pacer* pacer;
   bool paced = false;
+  // Whether the run was paced at any time.
+  bool watched = false;
   StoogeSilence stoogeSilence;
 };
 
