@@ -4,6 +4,7 @@
 
 #include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(BubbleSorts, WorkedExamples) {
 
 struct CountCase {
   int32_t verfahren;
-  int32_t arrangement;  // 2 ascending, 1 descending, -1 all equal
+  int32_t arrangement;
   int64_t vergleiche;
   int64_t tauschungen;
 };
@@ -36,12 +37,7 @@ class BubbleCounts : public RunFixture, public ::testing::WithParamInterface<Cou
 
 TEST_P(BubbleCounts, AtOneThousand) {
   const CountCase c = GetParam();
-  if (c.arrangement < 0) {
-    anzahl = 1000;
-    std::fill(feld.begin() + 1, feld.begin() + 1001, 777);
-  } else {
-    Generate(1000, c.arrangement);
-  }
+  Arrange(1000, c.arrangement);
   ScriptedHost host;
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(vergleiche, c.vergleiche);
@@ -50,20 +46,18 @@ TEST_P(BubbleCounts, AtOneThousand) {
   EXPECT_TRUE(IsSorted());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bubble, BubbleCounts,
-                         ::testing::Values(CountCase{kBubbleSort1, 2, 499500, 0},
-                                           CountCase{kBubbleSort1, 1, 499500, 999000},
-                                           CountCase{kBubbleSort1, -1, 499500, 0},
-                                           CountCase{kBubbleSort2, 2, 499500, 0},
-                                           CountCase{kBubbleSort2, 1, 499500, 999000},
-                                           CountCase{kBubbleSort2, -1, 499500, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Bubble, BubbleCounts,
+    ::testing::Values(CountCase{kBubbleSort1, kVorsortiert, 499500, 0},
+                      CountCase{kBubbleSort1, kEntgegengesetzt, 499500, 999000},
+                      CountCase{kBubbleSort1, kAllEqual, 499500, 0},
+                      CountCase{kBubbleSort2, kVorsortiert, 499500, 0},
+                      CountCase{kBubbleSort2, kEntgegengesetzt, 499500, 999000},
+                      CountCase{kBubbleSort2, kAllEqual, 499500, 0}));
 
 TEST_F(BubbleSorts, ExchangesEqualTwiceTheInversions) {
-  Generate(600, 0);
-  int64_t inversions = 0;
-  for (int32_t p = 1; p <= 600; ++p)
-    for (int32_t q = p + 1; q <= 600; ++q)
-      inversions += feld[p] > feld[q];
+  Generate(600, kUnsortiert);
+  const int64_t inversions = Inversions(Values());
   ScriptedHost host;
   RunAlgorithm(host, kBubbleSort1);
   EXPECT_EQ(tauschungen, 2 * inversions);

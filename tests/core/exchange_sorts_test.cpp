@@ -10,83 +10,30 @@
 #include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
+#include "support/value_lists.h"
+#include "support/worked_example.h"
 
 namespace {
 
-// Not one of the window's arrangements: every position holds the same value.
-constexpr int32_t kAllEqual = -1;
-
-using ValueList = std::vector<int32_t>;
-
-// What a run leaves behind: the value set, both counters and the yield points it reached.
-struct Outcome {
-  ValueList values;
-  int64_t vergleiche = 0;
-  int64_t tauschungen = 0;
-  int64_t yields = 0;
-};
-
-class ExchangeSorts : public RunFixture {
- protected:
-  static void Arrange(int32_t n, int32_t arrangement) {
-    if (arrangement != kAllEqual) {
-      Generate(n, arrangement);
-      return;
-    }
-    anzahl = n;
-    std::fill(feld.begin() + 1, feld.begin() + 1 + n, 7000);
-  }
-  static void Restore(const ValueList& values) {
-    std::copy(values.begin(), values.end(), &feld[1]);
-  }
-  static Outcome Run(ScriptedHost& host, int32_t verfahren) {
-    RunAlgorithm(host, verfahren);
-    return {Values(), vergleiche, tauschungen, host.dispatches};
-  }
-};
-
-int64_t Inversions(const ValueList& v) {
-  int64_t count = 0;
-  for (size_t p = 0; p < v.size(); ++p)
-    for (size_t q = p + 1; q < v.size(); ++q)
-      count += v[p] > v[q];
-  return count;
-}
+using ExchangeSorts = RunFixture;
 
 // The worked example of each routine, with the value set after every yield point.
-struct Example {
-  const char* name;
-  int32_t verfahren;
-  ValueList input;
-  std::vector<ValueList> afterEachYield;
-  int64_t vergleiche;
-  int64_t tauschungen;
-};
-
-class ExchangeExamples : public ExchangeSorts, public ::testing::WithParamInterface<Example> {};
+class ExchangeExamples : public RunFixture, public ::testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(ExchangeExamples, PassByPass) {
-  const Example& e = GetParam();
-  std::copy(e.input.begin(), e.input.end(), &feld[1]);
-  anzahl = static_cast<int32_t>(e.input.size());
-  ScriptedHost host(698);
-  std::vector<ValueList> seen;
-  host.onDispatch = [&](int64_t) { seen.push_back(Values()); };
-  const Outcome o = Run(host, e.verfahren);
-  EXPECT_EQ(seen, e.afterEachYield);
-  EXPECT_EQ(o.vergleiche, e.vergleiche);
-  EXPECT_EQ(o.tauschungen, e.tauschungen);
+  ExpectStepByStep(GetParam());
   EXPECT_EQ(feld[0], 0) << "position 0 is not touched";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Exchange, ExchangeExamples,
     ::testing::Values(
-        Example{"JumpSort", kJumpSort, {3, 1, 2}, {{1, 2, 3}, {1, 2, 3}}, 3, 8},
-        Example{"RippleSort", kRippleSort, {2, 3, 1}, {{3, 2, 1}, {2, 3, 1}, {1, 2, 3}}, 6, 12},
-        Example{"SimpleSort", kSimpleSort, {2, 2, 1}, {{1, 2, 2}, {1, 2, 2}}, 3, 4},
-        Example{"ShakerSort", kShakerSort, {2, 3, 1}, {{1, 2, 3}}, 3, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+        WorkedExample{"JumpSort", kJumpSort, {3, 1, 2}, {{1, 2, 3}, {1, 2, 3}}, 3, 8},
+        WorkedExample{
+            "RippleSort", kRippleSort, {2, 3, 1}, {{3, 2, 1}, {2, 3, 1}, {1, 2, 3}}, 6, 12},
+        WorkedExample{"SimpleSort", kSimpleSort, {2, 2, 1}, {{1, 2, 2}, {1, 2, 2}}, 3, 4},
+        WorkedExample{"ShakerSort", kShakerSort, {2, 3, 1}, {{1, 2, 3}}, 3, 4}),
+    [](const auto& info) { return info.param.name; });
 
 // Figures of complete runs over 1000 ascending, descending and equal values.
 struct Figures {
@@ -104,10 +51,10 @@ TEST_P(ExchangeFigures, AtOneThousand) {
   const Figures& f = GetParam();
   Arrange(1000, f.arrangement);
   ScriptedHost host;
-  const Outcome o = Run(host, f.verfahren);
+  const Outcome o = RunRecorded(host, f.verfahren);
   EXPECT_EQ(o.vergleiche, f.vergleiche);
   EXPECT_EQ(o.tauschungen, f.tauschungen);
-  EXPECT_EQ(o.yields, f.yields);
+  EXPECT_EQ(o.dispatches, f.yields);
   EXPECT_TRUE(IsSorted());
 }
 
@@ -154,16 +101,16 @@ TEST_P(ExchangeStops, ReturnAtTheYieldPointThatFindsStopSet) {
   reference.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) atStop = {Values(), vergleiche, tauschungen, k};
   };
-  Run(reference, c.verfahren);
+  RunRecorded(reference, c.verfahren);
   ASSERT_GT(reference.dispatches, c.stopAt) << "the stop must fall in the middle of the run";
 
-  Restore(input);
+  Load(input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) stop = true;
   };
-  const Outcome stopped = Run(host, c.verfahren);
-  EXPECT_EQ(stopped.yields, c.stopAt);
+  const Outcome stopped = RunRecorded(host, c.verfahren);
+  EXPECT_EQ(stopped.dispatches, c.stopAt);
   EXPECT_EQ(stopped.vergleiche, atStop.vergleiche);
   EXPECT_EQ(stopped.tauschungen, atStop.tauschungen);
   EXPECT_EQ(stopped.values, atStop.values);
@@ -186,7 +133,7 @@ TEST_F(ExchangeSorts, JumpSortStopsAfterThePassExchangedItsLastPositionWithItsel
   host.onDispatch = [](int64_t k) {
     if (k == 5) stop = true;
   };
-  const Outcome o = Run(host, kJumpSort);
+  const Outcome o = RunRecorded(host, kJumpSort);
   EXPECT_EQ(o.tauschungen, 2 * 5);
   EXPECT_EQ(o.vergleiche, 199 + 198 + 197 + 196 + 195);
 }
@@ -212,7 +159,7 @@ TEST_F(ExchangeSorts, OneValueNeedsNoExchange) {
   for (const int32_t verfahren : {kJumpSort, kRippleSort, kShakerSort, kSimpleSort}) {
     Load({4321});
     ScriptedHost host(698);
-    const Outcome o = Run(host, verfahren);
+    const Outcome o = RunRecorded(host, verfahren);
     EXPECT_EQ(o.values, ValueList{4321});
     EXPECT_EQ(o.vergleiche, 0);
     EXPECT_EQ(o.tauschungen, 0);
@@ -238,24 +185,24 @@ const Routine kRoutines[] = {
      [](int64_t n, int64_t inversions, const Outcome& o) {
        EXPECT_EQ(o.vergleiche, n * (n - 1) / 2);
        EXPECT_EQ(o.tauschungen, 2 * inversions + 2 * (n - 1));
-       EXPECT_EQ(o.yields, n - 1);
+       EXPECT_EQ(o.dispatches, n - 1);
      }},
     {"RippleSort", kRippleSort,
      [](int64_t n, int64_t, const Outcome& o) {
        EXPECT_EQ(o.vergleiche, n * (n - 1));
        EXPECT_GE(o.tauschungen, 2 * (n - 1));
-       EXPECT_EQ(o.yields, n);
+       EXPECT_EQ(o.dispatches, n);
      }},
     {"SimpleSort", kSimpleSort,
      [](int64_t n, int64_t, const Outcome& o) {
        EXPECT_EQ(o.vergleiche, n * (n - 1) / 2);
-       EXPECT_EQ(o.yields, n - 1);
+       EXPECT_EQ(o.dispatches, n - 1);
      }},
     {"ShakerSort", kShakerSort,
      [](int64_t n, int64_t inversions, const Outcome& o) {
        EXPECT_EQ(o.tauschungen, 2 * inversions);
        EXPECT_GE(o.vergleiche, n - 1);
-       EXPECT_LE(o.yields, n / 2 + 1);
+       EXPECT_LE(o.dispatches, n / 2 + 1);
      }},
 };
 
@@ -269,7 +216,7 @@ TEST_P(ExchangeArrangements, SortIntoAPermutation) {
   const ValueList input = Values();
   ScriptedHost host(698);
   host.RepaintWholePlot();
-  const Outcome o = Run(host, routine.verfahren);
+  const Outcome o = RunRecorded(host, routine.verfahren);
   ValueList expected = input;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(o.values, expected);

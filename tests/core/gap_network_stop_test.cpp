@@ -6,15 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/gap_network_test_support.h"
+#include "data/value_set.h"
+#include "support/expected_counts.h"
+#include "support/numbers.h"
+#include "support/repainted_plot.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
 
 namespace {
-
-std::vector<int32_t> SortedCopy(std::vector<int32_t> values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
 
 int64_t PaddingInside() {
   return std::count(feld.begin() + 1, feld.begin() + 1 + anzahl, kPaddingValue);
@@ -118,9 +117,7 @@ TEST_P(GapNetworkBitonicStops, GiveTheValuesBack) {
   }
   EXPECT_EQ(host.repaints, c.repaints);
   // The last repaint came after the values were traded back.
-  ScriptedHost repainted(698);
-  repainted.RepaintWholePlot();
-  EXPECT_EQ(host.Plot(), repainted.Plot());
+  EXPECT_EQ(host.Plot(), RepaintedPlot());
 }
 
 INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkBitonicStops, ::testing::ValuesIn(kBitonicStopCases),

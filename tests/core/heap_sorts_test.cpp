@@ -7,29 +7,9 @@
 
 #include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
 
 namespace {
-
-using ValueList = std::vector<int32_t>;
-
-ValueList SortedCopy(ValueList values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
-
-void LoadVector(const ValueList& values) {
-  anzahl = static_cast<int32_t>(values.size());
-  std::copy(values.begin(), values.end(), feld.begin() + 1);
-}
-
-// A click on "Sortieren" handled inside a yield point of a stopped run: a complete run of its
-// own on the same feld, ending with stop set.
-void RunNested(RunHost& host, int32_t verfahren) {
-  stop = false;
-  SortRun nested(host, verfahren);
-  nested.Perform();
-  stop = true;
-}
 
 // A whole run on a few values: comparisons, counted moves and message dispatches.
 struct WholeRun {
@@ -48,7 +28,7 @@ class HeapWholeRuns : public RunFixture, public ::testing::WithParamInterface<Wh
 
 TEST_P(HeapWholeRuns, CountsAndSorts) {
   const WholeRun& c = GetParam();
-  LoadVector(c.input);
+  Load(c.input);
   ScriptedHost host(698);
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(Values(), SortedCopy(c.input));
@@ -87,7 +67,7 @@ class HeapStoppedRuns : public RunFixture, public ::testing::WithParamInterface<
 
 TEST_P(HeapStoppedRuns, ReturnAtTheStopTest) {
   const StoppedRun& c = GetParam();
-  LoadVector(c.input);
+  Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) stop = true;
@@ -163,7 +143,7 @@ TEST_P(HeapSorts, NestedRunAfterAStopIsTheLastToTouchTheValues) {
   host.onDispatch = [&](int64_t k) {
     if (k != 300) return;
     stop = true;
-    RunNested(host, other);
+    RunAlgorithm(host, other);
     nestedVergleiche = vergleiche;
     nestedTauschungen = tauschungen;
     dispatchesAfterNested = host.dispatches;

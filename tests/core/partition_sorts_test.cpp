@@ -8,29 +8,9 @@
 
 #include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
 
 namespace {
-
-using ValueList = std::vector<int32_t>;
-
-ValueList SortedCopy(ValueList values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
-
-void LoadVector(const ValueList& values) {
-  anzahl = static_cast<int32_t>(values.size());
-  std::copy(values.begin(), values.end(), feld.begin() + 1);
-}
-
-// A click on "Sortieren" handled inside a yield point of a stopped run: a complete run of its
-// own on the same feld, ending with stop set.
-void RunNested(RunHost& host, int32_t verfahren) {
-  stop = false;
-  SortRun nested(host, verfahren);
-  nested.Perform();
-  stop = true;
-}
 
 // A run on a few values, whole or stopped at its k-th dispatch: the values and figures at its end.
 struct SmallRun {
@@ -52,7 +32,7 @@ class PartitionSmallRuns : public RunFixture, public ::testing::WithParamInterfa
 
 TEST_P(PartitionSmallRuns, CountAndDispatchAsTraced) {
   const SmallRun& c = GetParam();
-  LoadVector(c.input);
+  Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) stop = true;
@@ -210,7 +190,7 @@ TEST_P(PartitionNestedRuns, OuterRunUnwindsOnTheNestedResult) {
     stop = true;
     if (c.regeneratedCount != 0) Generate(c.regeneratedCount, 0);
     nestedInput = Values();
-    RunNested(host, c.nested);
+    RunAlgorithm(host, c.nested);
     nestedVergleiche = vergleiche;
     nestedTauschungen = tauschungen;
   };
