@@ -533,6 +533,8 @@ TEST_P(NestedRunInAStoppedRun, IsTheLastToTouchTheValues) {
   switch (FindTraits(c.outer)->afterStop) {
     case AfterStop::kReturns:
     case AfterStop::kTradesPaddingBack:
+      // The stopped run dispatched up to its stop and never after the nested run.
+      EXPECT_EQ(o.dispatches - nested.dispatches, c.stopAt);
       EXPECT_EQ(host.dispatches, dispatchesAfterNested);
       EXPECT_EQ(o.vergleiche, nested.vergleiche);
       break;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
-#include <tuple>
 #include <vector>
 
 #include "data/value_set.h"
@@ -12,6 +10,9 @@
 #include "support/run_fixture.h"
 #include "support/value_lists.h"
 #include "support/worked_example.h"
+
+// Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort step by step, Comb-Sort's gaps and
+// Stooge-Sort's split. What every algorithm does is tested over the algorithm table.
 
 namespace {
 
@@ -117,33 +118,6 @@ TEST_P(GapNetworkWorkedExamples, StateAndCountsAtEveryDispatch) {
 INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkWorkedExamples, ::testing::ValuesIn(kWorkedExamples),
                          [](const auto& info) { return info.param.name; });
 
-struct CountCase {
-  int32_t verfahren;
-  int32_t n;
-  int64_t vergleiche;
-  int64_t dispatches;
-};
-
-class GapNetworkCounts : public RunFixture, public ::testing::WithParamInterface<CountCase> {};
-
-// These figures depend on the count only, never on the values.
-TEST_P(GapNetworkCounts, DependOnTheCountOnly) {
-  const CountCase c = GetParam();
-  Generate(c.n, kUnsortiert);
-  ScriptedHost host;
-  RunAlgorithm(host, c.verfahren);
-  EXPECT_EQ(vergleiche, c.vergleiche);
-  EXPECT_EQ(host.dispatches, c.dispatches);
-  EXPECT_TRUE(IsSorted());
-}
-
-INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkCounts,
-                         ::testing::Values(CountCase{kBitonicSort, 200, 4608, 255},
-                                           CountCase{kBitonicSort, 1000, 28160, 1023},
-                                           CountCase{kBitonicSort, 16000, 860160, 16383},
-                                           CountCase{kOetSort, 200, 19900, 200},
-                                           CountCase{kOetSort, 999, 498501, 999}));
-
 // Records the gap of every pass through the comparisons it counted, and whether it exchanged.
 struct Passes {
   std::vector<int32_t> gaps;
@@ -205,79 +179,5 @@ TEST_F(GapNetworkSorts, StoogeSortSortsWhatTheFourElementSplitWouldNot) {
     EXPECT_EQ(vergleiche, StoogeComparisons(anzahl));
   }
 }
-
-// Every routine on every arrangement ends with 1..anzahl sorted and holding the values it
-// started with, drawn on a plot like the window's.
-struct RoutineCase {
-  int32_t verfahren;
-  int32_t n;
-};
-
-class GapNetworkArrangements
-    : public RunFixture,
-      public ::testing::WithParamInterface<std::tuple<RoutineCase, int32_t>> {};
-
-TEST_P(GapNetworkArrangements, SortAPermutationOfTheInput) {
-  const auto [routine, arrangement] = GetParam();
-  const int32_t n = routine.n;
-  Generate(n, arrangement);
-  std::vector<int32_t> expected = Values();
-  std::sort(expected.begin(), expected.end());
-  ScriptedHost host(698);
-  RunAlgorithm(host, routine.verfahren);
-  EXPECT_EQ(Values(), expected);
-
-  const int32_t a = PaddedLength(n);
-  switch (routine.verfahren) {
-    case kStoogeSort:
-      EXPECT_EQ(vergleiche, StoogeComparisons(n));
-      EXPECT_GE(host.dispatches, tauschungen / 2);
-      break;
-    case kBitonicSort:
-      EXPECT_EQ(vergleiche, BitonicComparisons(a));
-      EXPECT_EQ(host.dispatches, a - 1);
-      EXPECT_TRUE(std::all_of(feld.begin() + n + 1, feld.begin() + a + 1,
-                              [](int32_t v) { return v == P; }));
-      EXPECT_EQ(host.repaints, 0);
-      break;
-    case kOetSort:
-      EXPECT_EQ(vergleiche, int64_t{n} * (n - 1) / 2);
-      EXPECT_EQ(host.dispatches, n);
-      break;
-    default:
-      break;
-  }
-}
-
-std::string RoutineName(int32_t verfahren) {
-  switch (verfahren) {
-    case kCombSort:
-      return "Comb";
-    case kStoogeSort:
-      return "Stooge";
-    case kBitonicSort:
-      return "Bitonic";
-    default:
-      return "Oet";
-  }
-}
-
-// Stooge-Sort grows faster than the square of the count, so it runs at small counts only.
-INSTANTIATE_TEST_SUITE_P(
-    GapNetwork, GapNetworkArrangements,
-    ::testing::Combine(::testing::Values(RoutineCase{kStoogeSort, 50},
-                                         RoutineCase{kStoogeSort, 200}, RoutineCase{kCombSort, 200},
-                                         RoutineCase{kCombSort, 999}, RoutineCase{kCombSort, 1000},
-                                         RoutineCase{kBitonicSort, 200},
-                                         RoutineCase{kBitonicSort, 999},
-                                         RoutineCase{kBitonicSort, 1000},
-                                         RoutineCase{kOetSort, 200}, RoutineCase{kOetSort, 999},
-                                         RoutineCase{kOetSort, 1000}),
-                       ::testing::Range(0, 8)),
-    [](const auto& info) {
-      const RoutineCase routine = std::get<0>(info.param);
-      return RoutineName(routine.verfahren) + std::to_string(routine.n) + "Arrangement" +
-             std::to_string(std::get<1>(info.param));
-    });
 
 }  // namespace

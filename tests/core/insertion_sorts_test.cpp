@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "plot/geometry.h"
@@ -16,6 +14,10 @@
 #include "support/scripted_host.h"
 #include "support/value_lists.h"
 #include "support/worked_example.h"
+
+// Insert-Sort, its binary variant, Shell-Sort and Select-Sort step by step, Shell-Sort's gaps,
+// Insert-Sort's sentinel and what only one of them does. What every algorithm does is tested
+// over the algorithm table.
 
 namespace {
 
@@ -53,49 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedExample{
             "SelectSort", kSelectSort, {2, 1, 1}, {{1, 1, 2}, {1, 1, 2}, {1, 1, 2}}, 3, 6}),
     [](const auto& info) { return info.param.name; });
-
-// Figures of complete runs over 1000 ascending, descending and equal values.
-struct Figures {
-  const char* name;
-  int32_t verfahren;
-  int32_t arrangement;
-  int64_t vergleiche;
-  int64_t tauschungen;
-  int64_t yields;
-};
-
-class InsertionFigures : public InsertionSorts, public ::testing::WithParamInterface<Figures> {};
-
-TEST_P(InsertionFigures, AtOneThousand) {
-  const Figures& f = GetParam();
-  Arrange(1000, f.arrangement);
-  ScriptedHost host;
-  const Outcome o = RunRecorded(host, f.verfahren);
-  EXPECT_EQ(o.vergleiche, f.vergleiche);
-  EXPECT_EQ(o.tauschungen, f.tauschungen);
-  EXPECT_EQ(o.dispatches, f.yields);
-  EXPECT_TRUE(IsSorted());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Insertion, InsertionFigures,
-    ::testing::Values(
-        // Per pass one sentinel and one placement, plus one move per greater value in front.
-        Figures{"InsertAscending", kInsertSort, kVorsortiert, 999, 1998, 999},
-        Figures{"InsertDescending", kInsertSort, kEntgegengesetzt, 500499, 501498, 999},
-        Figures{"InsertEqual", kInsertSort, kAllEqual, 999, 1998, 999},
-        Figures{"BinaryAscending", kInsertSortBinary, kVorsortiert, 9976, 999, 999},
-        Figures{"BinaryDescending", kInsertSortBinary, kEntgegengesetzt, 8986, 500499, 999},
-        Figures{"BinaryEqual", kInsertSortBinary, kAllEqual, 9976, 999, 999},
-        // Only comparisons that move a value count; every insertion is a yield point.
-        Figures{"ShellAscending", kShellSort, kVorsortiert, 0, 7174, 7174},
-        Figures{"ShellDescending", kShellSort, kEntgegengesetzt, 3022, 10196, 7174},
-        Figures{"ShellEqual", kShellSort, kAllEqual, 0, 7174, 7174},
-        // Every pass exchanges, with itself if need be.
-        Figures{"SelectAscending", kSelectSort, kVorsortiert, 499500, 2000, 1000},
-        Figures{"SelectDescending", kSelectSort, kEntgegengesetzt, 499500, 2000, 1000},
-        Figures{"SelectEqual", kSelectSort, kAllEqual, 499500, 2000, 1000}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct GapCase {
   int32_t n;
@@ -146,55 +105,6 @@ TEST_F(InsertionSorts, ShellSortLeavesEachGapSortedAtTheEndOfItsPass) {
   RunRecorded(host, kShellSort);
   EXPECT_EQ(sortedGaps, gaps);
 }
-
-// A stop requested at the k-th yield point ends the run right there: the counters and the
-// value set are what an undisturbed run shows at that yield point.
-struct StopCase {
-  const char* name;
-  int32_t verfahren;
-  int32_t arrangement;
-  int32_t n;
-  int64_t stopAt;
-};
-
-class InsertionStops : public InsertionSorts, public ::testing::WithParamInterface<StopCase> {};
-
-TEST_P(InsertionStops, ReturnAtTheYieldPointThatFindsStopSet) {
-  const StopCase& c = GetParam();
-  Arrange(c.n, c.arrangement);
-  const ValueList input = Values();
-
-  ScriptedHost reference;
-  Outcome atStop;
-  reference.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) atStop = {Values(), vergleiche, tauschungen, k};
-  };
-  RunRecorded(reference, c.verfahren);
-  ASSERT_GT(reference.dispatches, c.stopAt) << "the stop must fall in the middle of the run";
-
-  Load(input);
-  ScriptedHost host(698);
-  host.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) stop = true;
-  };
-  const Outcome stopped = RunRecorded(host, c.verfahren);
-  EXPECT_EQ(stopped.dispatches, c.stopAt);
-  EXPECT_EQ(stopped.vergleiche, atStop.vergleiche);
-  EXPECT_EQ(stopped.tauschungen, atStop.tauschungen);
-  EXPECT_EQ(stopped.values, atStop.values);
-  EXPECT_TRUE(std::is_permutation(stopped.values.begin(), stopped.values.end(), input.begin()));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Insertion, InsertionStops,
-    ::testing::Values(StopCase{"InsertFirstPass", kInsertSort, kAlternierend, 333, 1},
-                      StopCase{"InsertMidway", kInsertSort, kUnsortiert, 200, 77},
-                      StopCase{"BinaryMidway", kInsertSortBinary, kUnsortiert, 333, 150},
-                      StopCase{"ShellInTheFirstGap", kShellSort, kEntgegengesetzt, 1000, 100},
-                      StopCase{"ShellInTheLastGap", kShellSort, kUnsortiert, 1000, 7000},
-                      StopCase{"SelectMidway", kSelectSort, kDrittelUnsortiert, 200, 60},
-                      StopCase{"SelectBeforeLastPass", kSelectSort, kUnsortiert, 200, 199}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InsertionSorts, InsertSortStoppedAfterPassKHasSortedTheFirstKPlusOne) {
   Arrange(200, kUnsortiert);
@@ -264,85 +174,5 @@ TEST_F(InsertionSorts, SelectSortRedrawsBothMarksOfItsExchange) {
   ASSERT_EQ(Values(), (ValueList{0, 20000}));
   EXPECT_TRUE(host.Plot() == RepaintedPlot());
 }
-
-TEST_F(InsertionSorts, FewValues) {
-  for (const int32_t verfahren : {kInsertSort, kInsertSortBinary, kShellSort, kSelectSort}) {
-    Load({4321});
-    ScriptedHost host(698);
-    const Outcome o = RunRecorded(host, verfahren);
-    EXPECT_EQ(o.values, ValueList{4321});
-    EXPECT_EQ(o.vergleiche, 0);
-    EXPECT_EQ(feld[0], 0) << "no pass, so no sentinel";
-  }
-}
-
-// Every routine sorts every arrangement into a permutation of its input, with the figures that
-// hold whatever the values. The drawing host runs the animation paths too.
-using FigureLaw = void (*)(int64_t n, int64_t inversions, const Outcome& o);
-
-struct Routine {
-  const char* name;
-  int32_t verfahren;
-  FigureLaw law;
-};
-
-void PrintTo(const Routine& r, std::ostream* os) {
-  *os << r.name;
-}
-
-const Routine kRoutines[] = {
-    {"InsertSort", kInsertSort,
-     [](int64_t n, int64_t inversions, const Outcome& o) {
-       EXPECT_EQ(o.vergleiche, (n - 1) + inversions);
-       EXPECT_EQ(o.tauschungen, 2 * (n - 1) + inversions);
-       EXPECT_EQ(o.dispatches, n - 1);
-     }},
-    {"InsertSortBinary", kInsertSortBinary,
-     [](int64_t n, int64_t inversions, const Outcome& o) {
-       EXPECT_EQ(o.tauschungen, (n - 1) + inversions);
-       EXPECT_GE(o.vergleiche, 2 * (n - 1));
-       EXPECT_EQ(o.dispatches, n - 1);
-     }},
-    {"ShellSort", kShellSort,
-     [](int64_t n, int64_t, const Outcome& o) {
-       EXPECT_EQ(o.dispatches, ShellInsertions(static_cast<int32_t>(n)));
-       EXPECT_EQ(o.tauschungen, o.vergleiche + o.dispatches);
-     }},
-    {"SelectSort", kSelectSort,
-     [](int64_t n, int64_t, const Outcome& o) {
-       EXPECT_EQ(o.vergleiche, n * (n - 1) / 2);
-       EXPECT_EQ(o.tauschungen, 2 * n);
-       EXPECT_EQ(o.dispatches, n);
-     }},
-};
-
-class InsertionArrangements
-    : public InsertionSorts,
-      public ::testing::WithParamInterface<std::tuple<Routine, int32_t, int32_t>> {};
-
-TEST_P(InsertionArrangements, SortIntoAPermutation) {
-  const auto& [routine, n, arrangement] = GetParam();
-  Arrange(n, arrangement);
-  const ValueList input = Values();
-  ScriptedHost host(698);
-  host.RepaintWholePlot();
-  const Outcome o = RunRecorded(host, routine.verfahren);
-  ValueList expected = input;
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(o.values, expected);
-  routine.law(n, Inversions(input), o);
-}
-
-std::string CaseName(const ::testing::TestParamInfo<InsertionArrangements::ParamType>& info) {
-  const Routine& routine = std::get<0>(info.param);
-  return std::string(routine.name) + "_" + std::to_string(std::get<1>(info.param)) +
-         "_Arrangement" + std::to_string(std::get<2>(info.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(Insertion, InsertionArrangements,
-                         ::testing::Combine(::testing::ValuesIn(kRoutines),
-                                            ::testing::Values(200, 333, 1000),
-                                            ::testing::Range(0, 8)),
-                         CaseName);
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "support/scripted_host.h"
 #include "support/value_lists.h"
 
-// An algorithm on a few values, followed step by step: the values at every dispatch and the
-// counters at the end.
+// An algorithm on a few values, followed step by step: the values at every dispatch, and the
+// counters at the end of the run, which leaves the values sorted.
 struct WorkedExample {
   std::string name;
   int32_t verfahren;
@@ -47,6 +47,7 @@ inline void ExpectStepByStep(const WorkedExample& e) {
   if (!e.tauschungenAtEachDispatch.empty()) {
     EXPECT_EQ(trace.tauschungen, e.tauschungenAtEachDispatch);
   }
+  EXPECT_EQ(o.values, SortedCopy(e.input));
   EXPECT_EQ(o.vergleiche, e.vergleiche);
   EXPECT_EQ(o.tauschungen, e.tauschungen);
 }
