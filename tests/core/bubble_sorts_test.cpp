@@ -1,92 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "platform/canvas.h"
+#include "platform/raster.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
+#include "support/worked_example.h"
+
+// Bubble-Sort 1 and 2 step by step, and Bubble-Sort 2's redraw of its fixed position. What every
+// algorithm does is tested over the algorithm table.
 
 namespace {
 
 using BubbleSorts = RunFixture;
 
-TEST_F(BubbleSorts, WorkedExamples) {
-  ScriptedHost host(698);
-  Load({3, 1, 2});
-  RunAlgorithm(host, kBubbleSort1);
-  EXPECT_EQ(Values(), (std::vector<int32_t>{1, 2, 3}));
-  EXPECT_EQ(vergleiche, 3);
-  EXPECT_EQ(tauschungen, 4);
-  EXPECT_EQ(host.dispatches, 2);
+// The value set after every pass.
+class BubbleExamples : public RunFixture, public ::testing::WithParamInterface<WorkedExample> {};
 
-  Load({2, 3, 1});
-  RunAlgorithm(host, kBubbleSort2);
-  EXPECT_EQ(Values(), (std::vector<int32_t>{1, 2, 3}));
-  EXPECT_EQ(vergleiche, 3);
-  EXPECT_EQ(tauschungen, 4);
+TEST_P(BubbleExamples, PassByPass) {
+  ExpectStepByStep(GetParam());
 }
 
-struct CountCase {
-  int32_t verfahren;
-  int32_t arrangement;  // 2 ascending, 1 descending, -1 all equal
-  int64_t vergleiche;
-  int64_t tauschungen;
-};
-
-class BubbleCounts : public RunFixture, public ::testing::WithParamInterface<CountCase> {};
-
-TEST_P(BubbleCounts, AtOneThousand) {
-  const CountCase c = GetParam();
-  if (c.arrangement < 0) {
-    anzahl = 1000;
-    std::fill(feld.begin() + 1, feld.begin() + 1001, 777);
-  } else {
-    Generate(1000, c.arrangement);
-  }
-  ScriptedHost host;
-  RunAlgorithm(host, c.verfahren);
-  EXPECT_EQ(vergleiche, c.vergleiche);
-  EXPECT_EQ(tauschungen, c.tauschungen);
-  EXPECT_EQ(host.dispatches, 999);
-  EXPECT_TRUE(IsSorted());
-}
-
-INSTANTIATE_TEST_SUITE_P(Bubble, BubbleCounts,
-                         ::testing::Values(CountCase{kBubbleSort1, 2, 499500, 0},
-                                           CountCase{kBubbleSort1, 1, 499500, 999000},
-                                           CountCase{kBubbleSort1, -1, 499500, 0},
-                                           CountCase{kBubbleSort2, 2, 499500, 0},
-                                           CountCase{kBubbleSort2, 1, 499500, 999000},
-                                           CountCase{kBubbleSort2, -1, 499500, 0}));
-
-TEST_F(BubbleSorts, ExchangesEqualTwiceTheInversions) {
-  Generate(600, 0);
-  int64_t inversions = 0;
-  for (int32_t p = 1; p <= 600; ++p)
-    for (int32_t q = p + 1; q <= 600; ++q)
-      inversions += feld[p] > feld[q];
-  ScriptedHost host;
-  RunAlgorithm(host, kBubbleSort1);
-  EXPECT_EQ(tauschungen, 2 * inversions);
-}
-
-TEST_F(BubbleSorts, StopAtTheKthYieldPointLeavesAPermutation) {
-  for (int32_t verfahren : {kBubbleSort1, kBubbleSort2}) {
-    Generate(300, 0);
-    auto input = Values();
-    ScriptedHost host(698);
-    host.onDispatch = [](int64_t k) {
-      if (k == 10) stop = true;
-    };
-    RunAlgorithm(host, verfahren);
-    EXPECT_EQ(host.dispatches, 10);
-    // Ten passes of 299, 298, ... 290 comparisons were made, no more.
-    EXPECT_EQ(vergleiche, 2945);
-    auto output = Values();
-    std::sort(input.begin(), input.end());
-    std::sort(output.begin(), output.end());
-    EXPECT_EQ(output, input);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Bubble, BubbleExamples,
+    ::testing::Values(
+        // The smallest value of the tail goes down to the front.
+        WorkedExample{"BubbleSort1", kBubbleSort1, {3, 1, 2}, {{1, 3, 2}, {1, 2, 3}}, 3, 4},
+        // The fixed position takes every smaller value it meets.
+        WorkedExample{"BubbleSort2", kBubbleSort2, {2, 3, 1}, {{1, 3, 2}, {1, 2, 3}}, 3, 4}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(BubbleSorts, StopDuringAPassOfBubbleSort2SkipsTheRedraw) {
   Load({5, 4, 3, 2, 1});

@@ -5,25 +5,17 @@
 
 #include "data/value_set.h"
 #include "platform/canvas.h"
-#include "plot/full_repaint.h"
 #include "plot/geometry.h"
-#include "plot/plot_tables.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
+#include "support/repainted_plot.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
 
 namespace {
 
 class ElementOperations : public RunFixture {
  protected:
-  // The plot as a full repaint of the current values draws it.
-  Raster Repainted() {
-    Raster plot(698, 698);
-    Canvas canvas(plot);
-    PlotTables tables;
-    RebuildPlot(canvas, tables, 698, 698);
-    return plot;
-  }
   // A run over the host's plot, set up as the button does: clear pen, plot repainted.
   SortRun StartRun() {
     host.RepaintWholePlot();
@@ -77,7 +69,7 @@ TEST_F(ElementOperations, PlaceAndExchangeUseTheirOwnColumnFormulas) {
   EXPECT_EQ(host.Plot().Pixel(172, row), kNavy);  // the leftover column of Place's mark
   EXPECT_EQ(host.Plot().Pixel(176, row), kNavy);
   host.RepaintWholePlot();
-  EXPECT_EQ(host.Plot(), Repainted());
+  EXPECT_EQ(host.Plot(), RepaintedPlot());
 }
 
 TEST_F(ElementOperations, ErasureNotchesOverlappingNeighboursUntilTheNextRepaint) {
@@ -85,9 +77,9 @@ TEST_F(ElementOperations, ErasureNotchesOverlappingNeighboursUntilTheNextRepaint
   SortRun run = StartRun();
   run.Exchange(8000, 1);
   run.PublishMarks();
-  EXPECT_NE(host.Plot(), Repainted());
+  EXPECT_NE(host.Plot(), RepaintedPlot());
   host.RepaintWholePlot();
-  EXPECT_EQ(host.Plot(), Repainted());
+  EXPECT_EQ(host.Plot(), RepaintedPlot());
 }
 
 TEST_F(ElementOperations, MarksFollowTheRunsWidthNotTheHosts) {

@@ -2,151 +2,121 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
-#include <tuple>
 #include <vector>
 
-#include "core/gap_network_test_support.h"
+#include "data/value_set.h"
+#include "support/expected_counts.h"
+#include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
+#include "support/worked_example.h"
+
+// Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort step by step, Comb-Sort's gaps and
+// Stooge-Sort's split. What every algorithm does is tested over the algorithm table.
 
 namespace {
 
 constexpr int32_t P = kPaddingValue;
 
-// What the run looks like each time it dispatches messages.
-struct Trace {
-  std::vector<std::vector<int32_t>> states;  // positions 1..shown
-  std::vector<int64_t> comparisons;
-  std::vector<int64_t> moves;
-};
-
-struct WorkedExample {
-  std::string name;
-  int32_t verfahren;
-  std::vector<int32_t> input;
-  int32_t shown;  // positions recorded at each dispatch, Bitonic-Sort's padding included
-  Trace atDispatch;
-  int64_t vergleiche;
-  int64_t tauschungen;
-};
-
+// The values (Bitonic-Sort's padding included) and both counters at every dispatch.
 const std::vector<WorkedExample> kWorkedExamples = {
-    {"CombSort",
-     kCombSort,
-     {5, 4, 3, 2, 1},
-     5,
+    {.name = "CombSort",
+     .verfahren = kCombSort,
+     .input = {5, 4, 3, 2, 1},
      // Gaps 3, 2, 1, 1: (1, 4) and (2, 5), then nothing, then (1, 2) and (4, 5), then nothing.
-     {{{2, 1, 3, 5, 4}, {2, 1, 3, 5, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
-      {2, 5, 9, 13},
-      {4, 4, 8, 8}},
-     13,
-     8},
-    {"CombSortNeverExchangesEqualValues",
-     kCombSort,
-     {7, 7, 7, 7, 7},
-     5,
-     {{{7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}}, {2, 5, 9}, {0, 0, 0}},
-     9,
-     0},
-    {"BitonicSort",
-     kBitonicSort,
-     {5, 4, 3, 2, 1},
-     8,
+     .valuesAtEachDispatch = {{2, 1, 3, 5, 4}, {2, 1, 3, 5, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+     .vergleiche = 13,
+     .tauschungen = 8,
+     .shown = 5,
+     .vergleicheAtEachDispatch = {2, 5, 9, 13},
+     .tauschungenAtEachDispatch = {4, 4, 8, 8}},
+    {.name = "CombSortNeverExchangesEqualValues",
+     .verfahren = kCombSort,
+     .input = {7, 7, 7, 7, 7},
+     .valuesAtEachDispatch = {{7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}, {7, 7, 7, 7, 7}},
+     .vergleiche = 9,
+     .tauschungen = 0,
+     .shown = 5,
+     .vergleicheAtEachDispatch = {2, 5, 9},
+     .tauschungenAtEachDispatch = {0, 0, 0}},
+    {.name = "BitonicSort",
+     .verfahren = kBitonicSort,
+     .input = {5, 4, 3, 2, 1},
      // Block by block; the descending blocks of the padding exchange equal values at the 4th
      // and twice at the 6th dispatch.
-     {{{4, 5, 3, 2, 1, P, P, P},
-       {4, 5, 3, 2, 1, P, P, P},
-       {4, 5, 3, 2, 1, P, P, P},
-       {4, 5, 3, 2, 1, P, P, P},
-       {2, 3, 4, 5, 1, P, P, P},
-       {2, 3, 4, 5, P, P, P, 1},
-       {1, 2, 3, 4, 5, P, P, P}},
-      {1, 2, 3, 4, 8, 12, 24},
-      {2, 2, 2, 4, 10, 18, 30}},
-     24,
-     30},
-    {"BitonicSortExchangesEqualValuesOnlyDescending",
-     kBitonicSort,
-     {7, 7, 7, 7},
-     4,
-     {{{7, 7, 7, 7}, {7, 7, 7, 7}, {7, 7, 7, 7}}, {1, 2, 6}, {0, 2, 2}},
-     6,
-     2},
-    {"OetSort",
-     kOetSort,
-     {5, 4, 3, 2, 1},
-     5,
-     {{{5, 3, 4, 1, 2}, {3, 5, 1, 4, 2}, {3, 1, 5, 2, 4}, {1, 3, 2, 5, 4}, {1, 2, 3, 4, 5}},
-      {2, 4, 6, 8, 10},
-      {4, 8, 12, 16, 20}},
-     10,
-     20},
-    {"OetSortOnAscendingInput",
-     kOetSort,
-     {1, 2, 3, 4, 5},
-     5,
-     {{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
-      {2, 4, 6, 8, 10},
-      {0, 0, 0, 0, 0}},
-     10,
-     0},
+     .valuesAtEachDispatch = {{4, 5, 3, 2, 1, P, P, P},
+                              {4, 5, 3, 2, 1, P, P, P},
+                              {4, 5, 3, 2, 1, P, P, P},
+                              {4, 5, 3, 2, 1, P, P, P},
+                              {2, 3, 4, 5, 1, P, P, P},
+                              {2, 3, 4, 5, P, P, P, 1},
+                              {1, 2, 3, 4, 5, P, P, P}},
+     .vergleiche = 24,
+     .tauschungen = 30,
+     .shown = 8,
+     .vergleicheAtEachDispatch = {1, 2, 3, 4, 8, 12, 24},
+     .tauschungenAtEachDispatch = {2, 2, 2, 4, 10, 18, 30}},
+    {.name = "BitonicSortExchangesEqualValuesOnlyDescending",
+     .verfahren = kBitonicSort,
+     .input = {7, 7, 7, 7},
+     .valuesAtEachDispatch = {{7, 7, 7, 7}, {7, 7, 7, 7}, {7, 7, 7, 7}},
+     .vergleiche = 6,
+     .tauschungen = 2,
+     .shown = 4,
+     .vergleicheAtEachDispatch = {1, 2, 6},
+     .tauschungenAtEachDispatch = {0, 2, 2}},
+    {.name = "OetSort",
+     .verfahren = kOetSort,
+     .input = {5, 4, 3, 2, 1},
+     .valuesAtEachDispatch =
+         {{5, 3, 4, 1, 2}, {3, 5, 1, 4, 2}, {3, 1, 5, 2, 4}, {1, 3, 2, 5, 4}, {1, 2, 3, 4, 5}},
+     .vergleiche = 10,
+     .tauschungen = 20,
+     .shown = 5,
+     .vergleicheAtEachDispatch = {2, 4, 6, 8, 10},
+     .tauschungenAtEachDispatch = {4, 8, 12, 16, 20}},
+    {.name = "OetSortOnAscendingInput",
+     .verfahren = kOetSort,
+     .input = {1, 2, 3, 4, 5},
+     .valuesAtEachDispatch =
+         {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+     .vergleiche = 10,
+     .tauschungen = 0,
+     .shown = 5,
+     .vergleicheAtEachDispatch = {2, 4, 6, 8, 10},
+     .tauschungenAtEachDispatch = {0, 0, 0, 0, 0}},
     // The first call compares the ends and exchanges them; the three calls on pairs find them
     // in order.
-    {"StoogeSort", kStoogeSort, {3, 2, 1}, 3, {{{1, 2, 3}}, {1}, {2}}, 4, 2},
+    {.name = "StoogeSort",
+     .verfahren = kStoogeSort,
+     .input = {3, 2, 1},
+     .valuesAtEachDispatch = {{1, 2, 3}},
+     .vergleiche = 4,
+     .tauschungen = 2,
+     .shown = 3,
+     .vergleicheAtEachDispatch = {1},
+     .tauschungenAtEachDispatch = {2}},
     // A range of three is split, so its middle pair is sorted too.
-    {"StoogeSortSplitsThreeElements", kStoogeSort, {1, 3, 2}, 3, {{{1, 2, 3}}, {3}, {2}}, 4, 2},
+    {.name = "StoogeSortSplitsThreeElements",
+     .verfahren = kStoogeSort,
+     .input = {1, 3, 2},
+     .valuesAtEachDispatch = {{1, 2, 3}},
+     .vergleiche = 4,
+     .tauschungen = 2,
+     .shown = 3,
+     .vergleicheAtEachDispatch = {3},
+     .tauschungenAtEachDispatch = {2}},
 };
 
 class GapNetworkWorkedExamples : public RunFixture,
                                  public ::testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(GapNetworkWorkedExamples, StateAndCountsAtEveryDispatch) {
-  const WorkedExample& c = GetParam();
-  LoadValues(c.input);
-  ScriptedHost host(698);
-  Trace trace;
-  host.onDispatch = [&](int64_t) {
-    trace.states.emplace_back(feld.begin() + 1, feld.begin() + 1 + c.shown);
-    trace.comparisons.push_back(vergleiche);
-    trace.moves.push_back(tauschungen);
-  };
-  RunAlgorithm(host, c.verfahren);
-  EXPECT_EQ(trace.states, c.atDispatch.states);
-  EXPECT_EQ(trace.comparisons, c.atDispatch.comparisons);
-  EXPECT_EQ(trace.moves, c.atDispatch.moves);
-  EXPECT_EQ(vergleiche, c.vergleiche);
-  EXPECT_EQ(tauschungen, c.tauschungen);
+  ExpectStepByStep(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkWorkedExamples, ::testing::ValuesIn(kWorkedExamples),
                          [](const auto& info) { return info.param.name; });
-
-struct CountCase {
-  int32_t verfahren;
-  int32_t n;
-  int64_t vergleiche;
-  int64_t dispatches;
-};
-
-class GapNetworkCounts : public RunFixture, public ::testing::WithParamInterface<CountCase> {};
-
-// These figures depend on the count only, never on the values.
-TEST_P(GapNetworkCounts, DependOnTheCountOnly) {
-  const CountCase c = GetParam();
-  Generate(c.n, kUnsortiert);
-  ScriptedHost host;
-  RunAlgorithm(host, c.verfahren);
-  EXPECT_EQ(vergleiche, c.vergleiche);
-  EXPECT_EQ(host.dispatches, c.dispatches);
-  EXPECT_TRUE(IsSorted());
-}
-
-INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkCounts,
-                         ::testing::Values(CountCase{kBitonicSort, 200, 4608, 255},
-                                           CountCase{kBitonicSort, 1000, 28160, 1023},
-                                           CountCase{kBitonicSort, 16000, 860160, 16383},
-                                           CountCase{kOetSort, 200, 19900, 200},
-                                           CountCase{kOetSort, 999, 498501, 999}));
 
 // Records the gap of every pass through the comparisons it counted, and whether it exchanged.
 struct Passes {
@@ -202,86 +172,12 @@ TEST_F(GapNetworkSorts, CombSortGapIsFiveSeventhsTruncated) {
 TEST_F(GapNetworkSorts, StoogeSortSortsWhatTheFourElementSplitWouldNot) {
   const std::vector<std::vector<int32_t>> inputs = {{1, 3, 2}, {2, 5, 1, 4, 3}};
   for (const std::vector<int32_t>& input : inputs) {
-    LoadValues(input);
+    Load(input);
     ScriptedHost host;
     RunAlgorithm(host, kStoogeSort);
     EXPECT_TRUE(IsSorted());
     EXPECT_EQ(vergleiche, StoogeComparisons(anzahl));
   }
 }
-
-// Every routine on every arrangement ends with 1..anzahl sorted and holding the values it
-// started with, drawn on a plot like the window's.
-struct RoutineCase {
-  int32_t verfahren;
-  int32_t n;
-};
-
-class GapNetworkArrangements
-    : public RunFixture,
-      public ::testing::WithParamInterface<std::tuple<RoutineCase, int32_t>> {};
-
-TEST_P(GapNetworkArrangements, SortAPermutationOfTheInput) {
-  const auto [routine, arrangement] = GetParam();
-  const int32_t n = routine.n;
-  Generate(n, arrangement);
-  std::vector<int32_t> expected = Values();
-  std::sort(expected.begin(), expected.end());
-  ScriptedHost host(698);
-  RunAlgorithm(host, routine.verfahren);
-  EXPECT_EQ(Values(), expected);
-
-  const int32_t a = PaddedLength(n);
-  switch (routine.verfahren) {
-    case kStoogeSort:
-      EXPECT_EQ(vergleiche, StoogeComparisons(n));
-      EXPECT_GE(host.dispatches, tauschungen / 2);
-      break;
-    case kBitonicSort:
-      EXPECT_EQ(vergleiche, BitonicComparisons(a));
-      EXPECT_EQ(host.dispatches, a - 1);
-      EXPECT_TRUE(std::all_of(feld.begin() + n + 1, feld.begin() + a + 1,
-                              [](int32_t v) { return v == P; }));
-      EXPECT_EQ(host.repaints, 0);
-      break;
-    case kOetSort:
-      EXPECT_EQ(vergleiche, int64_t{n} * (n - 1) / 2);
-      EXPECT_EQ(host.dispatches, n);
-      break;
-    default:
-      break;
-  }
-}
-
-std::string RoutineName(int32_t verfahren) {
-  switch (verfahren) {
-    case kCombSort:
-      return "Comb";
-    case kStoogeSort:
-      return "Stooge";
-    case kBitonicSort:
-      return "Bitonic";
-    default:
-      return "Oet";
-  }
-}
-
-// Stooge-Sort grows faster than the square of the count, so it runs at small counts only.
-INSTANTIATE_TEST_SUITE_P(
-    GapNetwork, GapNetworkArrangements,
-    ::testing::Combine(::testing::Values(RoutineCase{kStoogeSort, 50},
-                                         RoutineCase{kStoogeSort, 200}, RoutineCase{kCombSort, 200},
-                                         RoutineCase{kCombSort, 999}, RoutineCase{kCombSort, 1000},
-                                         RoutineCase{kBitonicSort, 200},
-                                         RoutineCase{kBitonicSort, 999},
-                                         RoutineCase{kBitonicSort, 1000},
-                                         RoutineCase{kOetSort, 200}, RoutineCase{kOetSort, 999},
-                                         RoutineCase{kOetSort, 1000}),
-                       ::testing::Range(0, 8)),
-    [](const auto& info) {
-      const RoutineCase routine = std::get<0>(info.param);
-      return RoutineName(routine.verfahren) + std::to_string(routine.n) + "Arrangement" +
-             std::to_string(std::get<1>(info.param));
-    });
 
 }  // namespace

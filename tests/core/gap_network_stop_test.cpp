@@ -6,66 +6,21 @@
 #include <utility>
 #include <vector>
 
-#include "core/gap_network_test_support.h"
+#include "data/value_set.h"
+#include "support/expected_counts.h"
+#include "support/numbers.h"
+#include "support/repainted_plot.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
+
+// Bitonic-Sort's padding after a stop, and the yield points that keep Stooge-Sort and Oet-Sort
+// responsive. How every algorithm stops is tested over the algorithm table.
 
 namespace {
-
-std::vector<int32_t> SortedCopy(std::vector<int32_t> values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
 
 int64_t PaddingInside() {
   return std::count(feld.begin() + 1, feld.begin() + 1 + anzahl, kPaddingValue);
 }
-
-struct StopCase {
-  std::string name;
-  int32_t verfahren;
-  int32_t n;
-  int64_t stopAt;      // the dispatch that requests the stop
-  int64_t dispatches;  // dispatches in all
-};
-
-// Comb-Sort and Bitonic-Sort end at the yield point that brings the stop, Stooge-Sort at the
-// next call; Oet-Sort compares no more but lets each remaining level dispatch once.
-const std::vector<StopCase> kStopCases = {
-    {"CombSortAfterTheFirstPass", kCombSort, 1000, 1, 1},
-    {"CombSortAfterTenPasses", kCombSort, 1000, 10, 10},
-    {"BitonicSortAfterTheFirstBlock", kBitonicSort, 1000, 1, 1},
-    {"BitonicSortInTheLastButOneStage", kBitonicSort, 1000, 1022, 1022},
-    {"StoogeSortAfterTheFirstExchange", kStoogeSort, 200, 1, 1},
-    {"StoogeSortAfterFiveHundredDispatches", kStoogeSort, 200, 500, 500},
-    {"OetSortAfterTheFirstPass", kOetSort, 1000, 1, 1000},
-    {"OetSortAfterPass37", kOetSort, 1000, 37, 1000},
-    {"OetSortAfterTheLastButOnePass", kOetSort, 999, 998, 999},
-};
-
-class GapNetworkStops : public RunFixture, public ::testing::WithParamInterface<StopCase> {};
-
-TEST_P(GapNetworkStops, NothingIsCountedAfterTheStop) {
-  const StopCase& c = GetParam();
-  Generate(c.n, kUnsortiert);
-  const std::vector<int32_t> input = SortedCopy(Values());
-  ScriptedHost host(698);
-  int64_t comparisonsAtStop = -1;
-  int64_t movesAtStop = -1;
-  host.onDispatch = [&](int64_t k) {
-    if (k != c.stopAt) return;
-    stop = true;
-    comparisonsAtStop = vergleiche;
-    movesAtStop = tauschungen;
-  };
-  RunAlgorithm(host, c.verfahren);
-  EXPECT_EQ(host.dispatches, c.dispatches);
-  EXPECT_EQ(vergleiche, comparisonsAtStop);
-  EXPECT_EQ(tauschungen, movesAtStop);
-  EXPECT_EQ(SortedCopy(Values()), input);
-}
-
-INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkStops, ::testing::ValuesIn(kStopCases),
-                         [](const auto& info) { return info.param.name; });
 
 // What the dispatch that stops a Bitonic-Sort does besides the stop request.
 struct BitonicStopCase {
@@ -118,9 +73,7 @@ TEST_P(GapNetworkBitonicStops, GiveTheValuesBack) {
   }
   EXPECT_EQ(host.repaints, c.repaints);
   // The last repaint came after the values were traded back.
-  ScriptedHost repainted(698);
-  repainted.RepaintWholePlot();
-  EXPECT_EQ(host.Plot(), repainted.Plot());
+  EXPECT_EQ(host.Plot(), RepaintedPlot());
 }
 
 INSTANTIATE_TEST_SUITE_P(GapNetwork, GapNetworkBitonicStops, ::testing::ValuesIn(kBitonicStopCases),

@@ -1,35 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <ostream>
-#include <tuple>
 #include <vector>
 
 #include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
+
+// Heap-Sort and Heapsort (Bottom-Up) traced on a few values, and the heap their construction
+// leaves. What every algorithm does is tested over the algorithm table.
 
 namespace {
-
-using ValueList = std::vector<int32_t>;
-
-ValueList SortedCopy(ValueList values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
-
-void LoadVector(const ValueList& values) {
-  anzahl = static_cast<int32_t>(values.size());
-  std::copy(values.begin(), values.end(), feld.begin() + 1);
-}
-
-// A click on "Sortieren" handled inside a yield point of a stopped run: a complete run of its
-// own on the same feld, ending with stop set.
-void RunNested(RunHost& host, int32_t verfahren) {
-  stop = false;
-  SortRun nested(host, verfahren);
-  nested.Perform();
-  stop = true;
-}
 
 // A whole run on a few values: comparisons, counted moves and message dispatches.
 struct WholeRun {
@@ -48,7 +30,7 @@ class HeapWholeRuns : public RunFixture, public ::testing::WithParamInterface<Wh
 
 TEST_P(HeapWholeRuns, CountsAndSorts) {
   const WholeRun& c = GetParam();
-  LoadVector(c.input);
+  Load(c.input);
   ScriptedHost host(698);
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(Values(), SortedCopy(c.input));
@@ -87,7 +69,7 @@ class HeapStoppedRuns : public RunFixture, public ::testing::WithParamInterface<
 
 TEST_P(HeapStoppedRuns, ReturnAtTheStopTest) {
   const StoppedRun& c = GetParam();
-  LoadVector(c.input);
+  Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) stop = true;
@@ -115,31 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HeapSorts : public RunFixture, public ::testing::WithParamInterface<int32_t> {};
 
-TEST_P(HeapSorts, StopMidRunLeavesAPermutationAndFreezesTheFigures) {
-  for (const int64_t stopAt : {1, 250, 900}) {
-    Generate(1000, 0);
-    const ValueList input = Values();
-    ScriptedHost host;
-    int64_t vergleicheAtStop = -1;
-    int64_t tauschungenAtStop = -1;
-    host.onDispatch = [&](int64_t k) {
-      if (k != stopAt) return;
-      stop = true;
-      vergleicheAtStop = vergleiche;
-      tauschungenAtStop = tauschungen;
-    };
-    RunAlgorithm(host, GetParam());
-    EXPECT_EQ(host.dispatches, stopAt);
-    EXPECT_EQ(vergleiche, vergleicheAtStop);
-    EXPECT_EQ(tauschungen, tauschungenAtStop);
-    EXPECT_EQ(SortedCopy(Values()), SortedCopy(input));
-  }
-}
-
 TEST_P(HeapSorts, StopRightAfterTheConstructionLeavesAMaxHeap) {
   // After the construction the values form a max-heap on 1..n (children of k at 2k, 2k + 1).
   const int32_t n = 999;
-  Generate(n, 0);
+  Generate(n, kUnsortiert);
   ScriptedHost host;
   const int64_t constructionDispatches = GetParam() == kHeapSort ? n / 2 : 1;
   host.onDispatch = [&](int64_t k) {
@@ -150,54 +111,6 @@ TEST_P(HeapSorts, StopRightAfterTheConstructionLeavesAMaxHeap) {
     ASSERT_LE(feld[k], feld[k / 2]) << "position " << k;
 }
 
-TEST_P(HeapSorts, NestedRunAfterAStopIsTheLastToTouchTheValues) {
-  // "Abbruch !" and a second click in one dispatch: a complete new run sorts feld inside the
-  // yield point, and the stopped run then returns at its stop test without touching feld.
-  Generate(1000, 0);
-  const ValueList input = Values();
-  ScriptedHost host(698);
-  int64_t nestedVergleiche = -1;
-  int64_t nestedTauschungen = -1;
-  int64_t dispatchesAfterNested = -1;
-  const int32_t other = GetParam() == kHeapSort ? kHeapSortBottomUp : kHeapSort;
-  host.onDispatch = [&](int64_t k) {
-    if (k != 300) return;
-    stop = true;
-    RunNested(host, other);
-    nestedVergleiche = vergleiche;
-    nestedTauschungen = tauschungen;
-    dispatchesAfterNested = host.dispatches;
-  };
-  RunAlgorithm(host, GetParam());
-  EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(Values(), SortedCopy(input));
-  EXPECT_EQ(host.dispatches, dispatchesAfterNested);
-  EXPECT_EQ(vergleiche, nestedVergleiche);
-  EXPECT_EQ(tauschungen, nestedTauschungen);
-}
-
 INSTANTIATE_TEST_SUITE_P(Heap, HeapSorts, ::testing::Values(kHeapSort, kHeapSortBottomUp));
-
-// Every arrangement at a few counts, drawn as in the window.
-class HeapArrangements
-    : public RunFixture,
-      public ::testing::WithParamInterface<std::tuple<int32_t, int32_t, int32_t>> {};
-
-TEST_P(HeapArrangements, SortsToAPermutationOfTheInput) {
-  const auto [verfahren, arrangement, count] = GetParam();
-  Generate(count, arrangement);
-  const ValueList input = Values();
-  ScriptedHost host(698);
-  RunAlgorithm(host, verfahren);
-  EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(Values(), SortedCopy(input));
-  // One dispatch per sift for Heap-Sort, one per sorting step plus one for Bottom-Up.
-  EXPECT_EQ(host.dispatches, verfahren == kHeapSort ? count / 2 + count - 1 : count);
-}
-
-INSTANTIATE_TEST_SUITE_P(Heap, HeapArrangements,
-                         ::testing::Combine(::testing::Values(kHeapSort, kHeapSortBottomUp),
-                                            ::testing::Range(0, 8),
-                                            ::testing::Values(200, 999, 1000)));
 
 }  // namespace

@@ -3,99 +3,31 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "algorithms/shell_gap.h"
 #include "plot/geometry.h"
+#include "support/expected_counts.h"
 #include "support/numbers.h"
+#include "support/repainted_plot.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
+#include "support/value_lists.h"
+#include "support/worked_example.h"
+
+// Insert-Sort, its binary variant, Shell-Sort and Select-Sort step by step, Shell-Sort's gaps,
+// Insert-Sort's sentinel and what only one of them does. What every algorithm does is tested
+// over the algorithm table.
 
 namespace {
 
-// Not one of the window's arrangements: every position holds the same value.
-constexpr int32_t kAllEqual = -1;
-
-using ValueList = std::vector<int32_t>;
-
-// What a run leaves behind: the value set, both counters and the yield points it reached.
-struct Outcome {
-  ValueList values;
-  int64_t vergleiche = 0;
-  int64_t tauschungen = 0;
-  int64_t yields = 0;
-};
-
-class InsertionSorts : public RunFixture {
- protected:
-  static void Arrange(int32_t n, int32_t arrangement) {
-    if (arrangement != kAllEqual) {
-      Generate(n, arrangement);
-      return;
-    }
-    anzahl = n;
-    std::fill(feld.begin() + 1, feld.begin() + 1 + n, 7000);
-  }
-  static void Restore(const ValueList& values) {
-    std::copy(values.begin(), values.end(), &feld[1]);
-  }
-  static Outcome Run(ScriptedHost& host, int32_t verfahren) {
-    RunAlgorithm(host, verfahren);
-    return {Values(), vergleiche, tauschungen, host.dispatches};
-  }
-};
-
-int64_t Inversions(const ValueList& v) {
-  int64_t count = 0;
-  for (size_t p = 0; p < v.size(); ++p)
-    for (size_t q = p + 1; q < v.size(); ++q)
-      count += v[p] > v[q];
-  return count;
-}
-
-std::vector<int32_t> ShellGaps(int32_t n) {
-  std::vector<int32_t> gaps;
-  for (int32_t h = n; h > 1;) {
-    h = NextShellGap(h);
-    gaps.push_back(h);
-  }
-  return gaps;
-}
-
-// One insertion per position in front of the last gap's reach, and one yield point each.
-int64_t ShellInsertions(int32_t n) {
-  int64_t sum = 0;
-  for (const int32_t h : ShellGaps(n))
-    sum += n - h;
-  return sum;
-}
+using InsertionSorts = RunFixture;
 
 // The worked example of each routine, with the value set after every yield point.
-struct Example {
-  const char* name;
-  int32_t verfahren;
-  ValueList input;
-  std::vector<ValueList> afterEachYield;
-  int64_t vergleiche;
-  int64_t tauschungen;
-};
-
-class InsertionExamples : public InsertionSorts, public ::testing::WithParamInterface<Example> {};
+class InsertionExamples : public RunFixture, public ::testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(InsertionExamples, StepByStep) {
-  const Example& e = GetParam();
-  std::copy(e.input.begin(), e.input.end(), &feld[1]);
-  anzahl = static_cast<int32_t>(e.input.size());
-  ScriptedHost host(698);
-  std::vector<ValueList> seen;
-  host.onDispatch = [&](int64_t) { seen.push_back(Values()); };
-  const Outcome o = Run(host, e.verfahren);
-  EXPECT_EQ(seen, e.afterEachYield);
-  EXPECT_EQ(o.vergleiche, e.vergleiche);
-  EXPECT_EQ(o.tauschungen, e.tauschungen);
+  ExpectStepByStep(GetParam());
 }
 
 const ValueList kOneToFive = {1, 2, 3, 4, 5};
@@ -103,67 +35,26 @@ const ValueList kOneToFive = {1, 2, 3, 4, 5};
 INSTANTIATE_TEST_SUITE_P(
     Insertion, InsertionExamples,
     ::testing::Values(
-        Example{"InsertSort", kInsertSort, {3, 1, 2}, {{1, 3, 2}, {1, 2, 3}}, 4, 6},
-        Example{"InsertSortBinary", kInsertSortBinary, {2, 1, 2}, {{1, 2, 2}, {1, 2, 2}}, 5, 3},
+        WorkedExample{"InsertSort", kInsertSort, {3, 1, 2}, {{1, 3, 2}, {1, 2, 3}}, 4, 6},
+        WorkedExample{
+            "InsertSortBinary", kInsertSortBinary, {2, 1, 2}, {{1, 2, 2}, {1, 2, 2}}, 5, 3},
         // Gap 2 from the right, then gap 1 with nothing left to move.
-        Example{"ShellSort",
-                kShellSort,
-                {5, 4, 3, 2, 1},
-                {{5, 4, 1, 2, 3},
-                 {5, 2, 1, 4, 3},
-                 kOneToFive,
-                 kOneToFive,
-                 kOneToFive,
-                 kOneToFive,
-                 kOneToFive},
-                4,
-                11},
+        WorkedExample{"ShellSort",
+                      kShellSort,
+                      {5, 4, 3, 2, 1},
+                      {{5, 4, 1, 2, 3},
+                       {5, 2, 1, 4, 3},
+                       kOneToFive,
+                       kOneToFive,
+                       kOneToFive,
+                       kOneToFive,
+                       kOneToFive},
+                      4,
+                      11},
         // The rightmost of the two smallest values goes to the front.
-        Example{"SelectSort", kSelectSort, {2, 1, 1}, {{1, 1, 2}, {1, 1, 2}, {1, 1, 2}}, 3, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Figures of complete runs over 1000 ascending, descending and equal values.
-struct Figures {
-  const char* name;
-  int32_t verfahren;
-  int32_t arrangement;
-  int64_t vergleiche;
-  int64_t tauschungen;
-  int64_t yields;
-};
-
-class InsertionFigures : public InsertionSorts, public ::testing::WithParamInterface<Figures> {};
-
-TEST_P(InsertionFigures, AtOneThousand) {
-  const Figures& f = GetParam();
-  Arrange(1000, f.arrangement);
-  ScriptedHost host;
-  const Outcome o = Run(host, f.verfahren);
-  EXPECT_EQ(o.vergleiche, f.vergleiche);
-  EXPECT_EQ(o.tauschungen, f.tauschungen);
-  EXPECT_EQ(o.yields, f.yields);
-  EXPECT_TRUE(IsSorted());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Insertion, InsertionFigures,
-    ::testing::Values(
-        // Per pass one sentinel and one placement, plus one move per greater value in front.
-        Figures{"InsertAscending", kInsertSort, kVorsortiert, 999, 1998, 999},
-        Figures{"InsertDescending", kInsertSort, kEntgegengesetzt, 500499, 501498, 999},
-        Figures{"InsertEqual", kInsertSort, kAllEqual, 999, 1998, 999},
-        Figures{"BinaryAscending", kInsertSortBinary, kVorsortiert, 9976, 999, 999},
-        Figures{"BinaryDescending", kInsertSortBinary, kEntgegengesetzt, 8986, 500499, 999},
-        Figures{"BinaryEqual", kInsertSortBinary, kAllEqual, 9976, 999, 999},
-        // Only comparisons that move a value count; every insertion is a yield point.
-        Figures{"ShellAscending", kShellSort, kVorsortiert, 0, 7174, 7174},
-        Figures{"ShellDescending", kShellSort, kEntgegengesetzt, 3022, 10196, 7174},
-        Figures{"ShellEqual", kShellSort, kAllEqual, 0, 7174, 7174},
-        // Every pass exchanges, with itself if need be.
-        Figures{"SelectAscending", kSelectSort, kVorsortiert, 499500, 2000, 1000},
-        Figures{"SelectDescending", kSelectSort, kEntgegengesetzt, 499500, 2000, 1000},
-        Figures{"SelectEqual", kSelectSort, kAllEqual, 499500, 2000, 1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+        WorkedExample{
+            "SelectSort", kSelectSort, {2, 1, 1}, {{1, 1, 2}, {1, 1, 2}, {1, 1, 2}}, 3, 6}),
+    [](const auto& info) { return info.param.name; });
 
 struct GapCase {
   int32_t n;
@@ -178,7 +69,7 @@ TEST_P(ShellGapSequence, FallsToOneAndSetsTheYieldPoints) {
 
   Arrange(c.n, kVorsortiert);
   ScriptedHost host;
-  Run(host, kShellSort);
+  RunRecorded(host, kShellSort);
   const int64_t insertions =
       std::accumulate(c.gaps.begin(), c.gaps.end(), int64_t{0},
                       [&](int64_t sum, int32_t h) { return sum + (c.n - h); });
@@ -211,58 +102,9 @@ TEST_F(InsertionSorts, ShellSortLeavesEachGapSortedAtTheEndOfItsPass) {
       hSorted = hSorted && feld[p] <= feld[p + h];
     if (hSorted) sortedGaps.push_back(h);
   };
-  Run(host, kShellSort);
+  RunRecorded(host, kShellSort);
   EXPECT_EQ(sortedGaps, gaps);
 }
-
-// A stop requested at the k-th yield point ends the run right there: the counters and the
-// value set are what an undisturbed run shows at that yield point.
-struct StopCase {
-  const char* name;
-  int32_t verfahren;
-  int32_t arrangement;
-  int32_t n;
-  int64_t stopAt;
-};
-
-class InsertionStops : public InsertionSorts, public ::testing::WithParamInterface<StopCase> {};
-
-TEST_P(InsertionStops, ReturnAtTheYieldPointThatFindsStopSet) {
-  const StopCase& c = GetParam();
-  Arrange(c.n, c.arrangement);
-  const ValueList input = Values();
-
-  ScriptedHost reference;
-  Outcome atStop;
-  reference.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) atStop = {Values(), vergleiche, tauschungen, k};
-  };
-  Run(reference, c.verfahren);
-  ASSERT_GT(reference.dispatches, c.stopAt) << "the stop must fall in the middle of the run";
-
-  Restore(input);
-  ScriptedHost host(698);
-  host.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) stop = true;
-  };
-  const Outcome stopped = Run(host, c.verfahren);
-  EXPECT_EQ(stopped.yields, c.stopAt);
-  EXPECT_EQ(stopped.vergleiche, atStop.vergleiche);
-  EXPECT_EQ(stopped.tauschungen, atStop.tauschungen);
-  EXPECT_EQ(stopped.values, atStop.values);
-  EXPECT_TRUE(std::is_permutation(stopped.values.begin(), stopped.values.end(), input.begin()));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Insertion, InsertionStops,
-    ::testing::Values(StopCase{"InsertFirstPass", kInsertSort, kAlternierend, 333, 1},
-                      StopCase{"InsertMidway", kInsertSort, kUnsortiert, 200, 77},
-                      StopCase{"BinaryMidway", kInsertSortBinary, kUnsortiert, 333, 150},
-                      StopCase{"ShellInTheFirstGap", kShellSort, kEntgegengesetzt, 1000, 100},
-                      StopCase{"ShellInTheLastGap", kShellSort, kUnsortiert, 1000, 7000},
-                      StopCase{"SelectMidway", kSelectSort, kDrittelUnsortiert, 200, 60},
-                      StopCase{"SelectBeforeLastPass", kSelectSort, kUnsortiert, 200, 199}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InsertionSorts, InsertSortStoppedAfterPassKHasSortedTheFirstKPlusOne) {
   Arrange(200, kUnsortiert);
@@ -271,7 +113,7 @@ TEST_F(InsertionSorts, InsertSortStoppedAfterPassKHasSortedTheFirstKPlusOne) {
   host.onDispatch = [](int64_t k) {
     if (k == 40) stop = true;
   };
-  const Outcome o = Run(host, kInsertSort);
+  const Outcome o = RunRecorded(host, kInsertSort);
   ValueList front(input.begin(), input.begin() + 41);
   std::sort(front.begin(), front.end());
   EXPECT_EQ(ValueList(o.values.begin(), o.values.begin() + 41), front);
@@ -284,7 +126,7 @@ TEST_F(InsertionSorts, InsertSortLeavesTheLastSentinelInPositionZero) {
   Arrange(333, kUnsortiert);
   const int32_t last = feld[333];
   ScriptedHost host(698);
-  Run(host, kInsertSort);
+  RunRecorded(host, kInsertSort);
   EXPECT_EQ(feld[0], last);
   EXPECT_TRUE(IsSorted());
 }
@@ -294,7 +136,7 @@ TEST_F(InsertionSorts, TheSentinelMarkStaysAtTheLeftEdgeUntilTheNextRepaint) {
   const int32_t last = feld[200];
   ScriptedHost host(698);
   host.RepaintWholePlot();
-  Run(host, kInsertSort);
+  RunRecorded(host, kInsertSort);
   // Column 0 by either formula: only the right half of the mark, columns 0 and 1, shows.
   const int32_t row = ValueRow(698, last);
   for (const int32_t y : {row, row + 1}) {
@@ -315,7 +157,7 @@ TEST_F(InsertionSorts, SelectSortStoppedAfterPassKHasTheKSmallestInFront) {
   host.onDispatch = [](int64_t k) {
     if (k == 30) stop = true;
   };
-  const Outcome o = Run(host, kSelectSort);
+  const Outcome o = RunRecorded(host, kSelectSort);
   EXPECT_EQ(ValueList(o.values.begin(), o.values.begin() + 30),
             ValueList(sorted.begin(), sorted.begin() + 30));
   EXPECT_EQ(o.vergleiche, 30 * 199 - 30 * 29 / 2);
@@ -328,91 +170,9 @@ TEST_F(InsertionSorts, SelectSortRedrawsBothMarksOfItsExchange) {
   Load({20000, 0});
   ScriptedHost host(698);
   host.RepaintWholePlot();
-  Run(host, kSelectSort);
+  RunRecorded(host, kSelectSort);
   ASSERT_EQ(Values(), (ValueList{0, 20000}));
-  const Raster animated = host.Plot();
-  host.RepaintWholePlot();
-  EXPECT_TRUE(animated == host.Plot());
+  EXPECT_TRUE(host.Plot() == RepaintedPlot());
 }
-
-TEST_F(InsertionSorts, FewValues) {
-  for (const int32_t verfahren : {kInsertSort, kInsertSortBinary, kShellSort, kSelectSort}) {
-    Load({4321});
-    ScriptedHost host(698);
-    const Outcome o = Run(host, verfahren);
-    EXPECT_EQ(o.values, ValueList{4321});
-    EXPECT_EQ(o.vergleiche, 0);
-    EXPECT_EQ(feld[0], 0) << "no pass, so no sentinel";
-  }
-}
-
-// Every routine sorts every arrangement into a permutation of its input, with the figures that
-// hold whatever the values. The drawing host runs the animation paths too.
-using FigureLaw = void (*)(int64_t n, int64_t inversions, const Outcome& o);
-
-struct Routine {
-  const char* name;
-  int32_t verfahren;
-  FigureLaw law;
-};
-
-void PrintTo(const Routine& r, std::ostream* os) {
-  *os << r.name;
-}
-
-const Routine kRoutines[] = {
-    {"InsertSort", kInsertSort,
-     [](int64_t n, int64_t inversions, const Outcome& o) {
-       EXPECT_EQ(o.vergleiche, (n - 1) + inversions);
-       EXPECT_EQ(o.tauschungen, 2 * (n - 1) + inversions);
-       EXPECT_EQ(o.yields, n - 1);
-     }},
-    {"InsertSortBinary", kInsertSortBinary,
-     [](int64_t n, int64_t inversions, const Outcome& o) {
-       EXPECT_EQ(o.tauschungen, (n - 1) + inversions);
-       EXPECT_GE(o.vergleiche, 2 * (n - 1));
-       EXPECT_EQ(o.yields, n - 1);
-     }},
-    {"ShellSort", kShellSort,
-     [](int64_t n, int64_t, const Outcome& o) {
-       EXPECT_EQ(o.yields, ShellInsertions(static_cast<int32_t>(n)));
-       EXPECT_EQ(o.tauschungen, o.vergleiche + o.yields);
-     }},
-    {"SelectSort", kSelectSort,
-     [](int64_t n, int64_t, const Outcome& o) {
-       EXPECT_EQ(o.vergleiche, n * (n - 1) / 2);
-       EXPECT_EQ(o.tauschungen, 2 * n);
-       EXPECT_EQ(o.yields, n);
-     }},
-};
-
-class InsertionArrangements
-    : public InsertionSorts,
-      public ::testing::WithParamInterface<std::tuple<Routine, int32_t, int32_t>> {};
-
-TEST_P(InsertionArrangements, SortIntoAPermutation) {
-  const auto& [routine, n, arrangement] = GetParam();
-  Arrange(n, arrangement);
-  const ValueList input = Values();
-  ScriptedHost host(698);
-  host.RepaintWholePlot();
-  const Outcome o = Run(host, routine.verfahren);
-  ValueList expected = input;
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(o.values, expected);
-  routine.law(n, Inversions(input), o);
-}
-
-std::string CaseName(const ::testing::TestParamInfo<InsertionArrangements::ParamType>& info) {
-  const Routine& routine = std::get<0>(info.param);
-  return std::string(routine.name) + "_" + std::to_string(std::get<1>(info.param)) +
-         "_Arrangement" + std::to_string(std::get<2>(info.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(Insertion, InsertionArrangements,
-                         ::testing::Combine(::testing::ValuesIn(kRoutines),
-                                            ::testing::Values(200, 333, 1000),
-                                            ::testing::Range(0, 8)),
-                         CaseName);
 
 }  // namespace

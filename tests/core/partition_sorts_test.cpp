@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <ostream>
 #include <tuple>
@@ -8,29 +8,12 @@
 
 #include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
+
+// Quick-Sort and B-Sort traced on a few values, and their deepest recursions. What every
+// algorithm does is tested over the algorithm table.
 
 namespace {
-
-using ValueList = std::vector<int32_t>;
-
-ValueList SortedCopy(ValueList values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
-
-void LoadVector(const ValueList& values) {
-  anzahl = static_cast<int32_t>(values.size());
-  std::copy(values.begin(), values.end(), feld.begin() + 1);
-}
-
-// A click on "Sortieren" handled inside a yield point of a stopped run: a complete run of its
-// own on the same feld, ending with stop set.
-void RunNested(RunHost& host, int32_t verfahren) {
-  stop = false;
-  SortRun nested(host, verfahren);
-  nested.Perform();
-  stop = true;
-}
 
 // A run on a few values, whole or stopped at its k-th dispatch: the values and figures at its end.
 struct SmallRun {
@@ -52,7 +35,7 @@ class PartitionSmallRuns : public RunFixture, public ::testing::WithParamInterfa
 
 TEST_P(PartitionSmallRuns, CountAndDispatchAsTraced) {
   const SmallRun& c = GetParam();
-  LoadVector(c.input);
+  Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) stop = true;
@@ -106,137 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
         // point and returns at once.
         SmallRun{kBSort, {1, 2, 4, 5, 3, 6, 8, 7}, 2, {1, 2, 3, 4, 5, 6, 7, 8}, 14, 6, 3}));
 
-// B-Sort on ascending or strictly descending input: one call, 2n - 2 comparisons, and for
-// descending input one exchange per pair mirrored around the middle.
-struct MonotoneCase {
-  int32_t arrangement;
-  int32_t count;
-  int64_t tauschungen;
-};
-
-void PrintTo(const MonotoneCase& c, std::ostream* os) {
-  *os << "arrangement " << c.arrangement << ", " << c.count << " values";
-}
-
-class BSortMonotone : public RunFixture, public ::testing::WithParamInterface<MonotoneCase> {};
-
-TEST_P(BSortMonotone, FinishesInItsFirstCall) {
-  const MonotoneCase& c = GetParam();
-  Generate(c.count, c.arrangement);
-  ScriptedHost host;
-  RunAlgorithm(host, kBSort);
-  EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(vergleiche, 2 * c.count - 2);
-  EXPECT_EQ(tauschungen, c.tauschungen);
-  EXPECT_EQ(host.dispatches, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Partition, BSortMonotone,
-                         ::testing::Values(MonotoneCase{2, 200, 0}, MonotoneCase{2, 999, 0},
-                                           MonotoneCase{2, 1000, 0}, MonotoneCase{1, 200, 200},
-                                           MonotoneCase{1, 999, 998}, MonotoneCase{1, 1000, 1000}));
-
 using PartitionSorts = RunFixture;
 
 TEST_F(PartitionSorts, QuickSortOnSortedInputExchangesOneElementWithItselfPerCall) {
-  Generate(1000, 2);
+  Generate(1000, kVorsortiert);
   ScriptedHost host;
   RunAlgorithm(host, kQuickSort);
   EXPECT_TRUE(IsSorted());
   EXPECT_EQ(tauschungen, 2 * host.dispatches);
 }
 
-TEST_F(PartitionSorts, StoppedQuickSortOnlyUnwinds) {
-  for (const int64_t stopAt : {1, 40, 300}) {
-    Generate(1000, 0);
-    const ValueList input = Values();
-    ScriptedHost host(698);
-    int64_t vergleicheAtStop = -1;
-    int64_t tauschungenAtStop = -1;
-    host.onDispatch = [&](int64_t k) {
-      if (k != stopAt) return;
-      stop = true;
-      vergleicheAtStop = vergleiche;
-      tauschungenAtStop = tauschungen;
-    };
-    RunAlgorithm(host, kQuickSort);
-    EXPECT_EQ(vergleiche, vergleicheAtStop) << stopAt;
-    EXPECT_EQ(tauschungen, tauschungenAtStop) << stopAt;
-    // The call that dispatched had callers; each still dispatches on its way out.
-    EXPECT_GT(host.dispatches, stopAt);
-    EXPECT_EQ(SortedCopy(Values()), SortedCopy(input));
-  }
-}
-
-TEST_F(PartitionSorts, StoppedBSortLeavesAPermutation) {
-  for (const int64_t stopAt : {1, 40, 300}) {
-    Generate(1000, 0);
-    const ValueList input = Values();
-    ScriptedHost host(698);
-    host.onDispatch = [&](int64_t k) {
-      if (k == stopAt) stop = true;
-    };
-    RunAlgorithm(host, kBSort);
-    EXPECT_GE(host.dispatches, stopAt);
-    EXPECT_EQ(SortedCopy(Values()), SortedCopy(input));
-  }
-}
-
-// "Abbruch !" and a second click in one dispatch: a complete new run, possibly on a value set
-// regenerated with another count, sorts feld inside the stopped run's yield point. The stopped
-// run then only unwinds on the sorted values, within the ranges it fixed itself.
-struct NestedCase {
-  int32_t outer;
-  int32_t nested;
-  int32_t regeneratedCount;  // 0: the nested run sorts feld as the outer run left it
-};
-
-void PrintTo(const NestedCase& c, std::ostream* os) {
-  *os << "verfahren " << c.nested << " inside " << c.outer << ", regenerated count "
-      << c.regeneratedCount;
-}
-
-class PartitionNestedRuns : public RunFixture, public ::testing::WithParamInterface<NestedCase> {};
-
-TEST_P(PartitionNestedRuns, OuterRunUnwindsOnTheNestedResult) {
-  const NestedCase& c = GetParam();
-  Generate(1000, 0);
-  ScriptedHost host(698);
-  ValueList nestedInput;
-  int64_t nestedVergleiche = -1;
-  int64_t nestedTauschungen = -1;
-  host.onDispatch = [&](int64_t k) {
-    if (k != 200) return;
-    stop = true;
-    if (c.regeneratedCount != 0) Generate(c.regeneratedCount, 0);
-    nestedInput = Values();
-    RunNested(host, c.nested);
-    nestedVergleiche = vergleiche;
-    nestedTauschungen = tauschungen;
-  };
-  RunAlgorithm(host, c.outer);
-  ASSERT_FALSE(nestedInput.empty());
-  EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(Values(), SortedCopy(nestedInput));
-  // Steps still pending in a B-Sort caller may compare, but sorted values never exchange.
-  EXPECT_EQ(tauschungen, nestedTauschungen);
-  if (c.outer == kQuickSort) {
-    EXPECT_EQ(vergleiche, nestedVergleiche);
-  } else {
-    EXPECT_GE(vergleiche, nestedVergleiche);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Partition, PartitionNestedRuns,
-                         ::testing::Values(NestedCase{kQuickSort, kQuickSort, 0},
-                                           NestedCase{kQuickSort, kBSort, 2000},
-                                           NestedCase{kBSort, kBSort, 0},
-                                           NestedCase{kBSort, kQuickSort, 2000}));
-
-// The deepest recursions at the largest count: on the valley (arrangement 4) Quick-Sort nests
-// about n / 2 calls and B-Sort about n, B-Sort through its right parts, which an optimising
-// compiler may turn into a loop; on the peak (arrangement 3) B-Sort nests some 4000 calls
-// through its left parts, which stay real calls.
+// The deepest recursions at the largest count: on the valley (second half ascending) Quick-Sort
+// nests about n / 2 calls and B-Sort about n, B-Sort through its right parts, which an
+// optimising compiler may turn into a loop; on the peak (first half ascending) B-Sort nests some
+// 4000 calls through its left parts, which stay real calls.
 class PartitionDepth : public RunFixture,
                        public ::testing::WithParamInterface<std::tuple<int32_t, int32_t>> {};
 
@@ -270,27 +136,8 @@ TEST_P(PartitionDepth, SixteenThousandValuesWithAScriptAtEveryDispatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Partition, PartitionDepth,
-                         ::testing::Values(std::make_tuple(kQuickSort, 4),
-                                           std::make_tuple(kBSort, 4), std::make_tuple(kBSort, 3)));
-
-// Every arrangement at a few counts, drawn as in the window.
-class PartitionArrangements
-    : public RunFixture,
-      public ::testing::WithParamInterface<std::tuple<int32_t, int32_t, int32_t>> {};
-
-TEST_P(PartitionArrangements, SortsToAPermutationOfTheInput) {
-  const auto [verfahren, arrangement, count] = GetParam();
-  Generate(count, arrangement);
-  const ValueList input = Values();
-  ScriptedHost host(698);
-  RunAlgorithm(host, verfahren);
-  EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(Values(), SortedCopy(input));
-}
-
-INSTANTIATE_TEST_SUITE_P(Partition, PartitionArrangements,
-                         ::testing::Combine(::testing::Values(kQuickSort, kBSort),
-                                            ::testing::Range(0, 8),
-                                            ::testing::Values(200, 999, 1000)));
+                         ::testing::Values(std::make_tuple(kQuickSort, kZweiteHaelfteVorsortiert),
+                                           std::make_tuple(kBSort, kZweiteHaelfteVorsortiert),
+                                           std::make_tuple(kBSort, kErsteHaelfteVorsortiert)));
 
 }  // namespace

@@ -98,27 +98,6 @@ TEST_F(SortRunFrame, YieldPointsTheHostLetsPassLeaveTheSamePictureAndFigures) {
   }
 }
 
-TEST_F(SortRunFrame, NestedRunFromAYieldPointAfterAStop) {
-  // The first run (Bubble-Sort 1) is stopped at its third yield point; the same dispatch then
-  // starts a complete Bubble-Sort 2, which sorts and zeroes the counters.
-  Generate(200, 0);
-  ScriptedHost host(698);
-  int64_t nestedComparisons = -1;
-  host.onDispatch = [&](int64_t k) {
-    if (k != 3) return;
-    stop = true;
-    ScriptedHost inner(698);
-    RunAlgorithm(inner, 1);
-    nestedComparisons = vergleiche;
-  };
-  RunAlgorithm(host, 0);
-  EXPECT_EQ(host.dispatches, 3);
-  EXPECT_EQ(nestedComparisons, 199 * 200 / 2);
-  EXPECT_EQ(vergleiche, nestedComparisons);  // the first run returned at once
-  EXPECT_TRUE(IsSorted());
-  EXPECT_TRUE(stop);
-}
-
 TEST_F(SortRunFrame, RegenerationInsideAStoppedRunIsLeftAlone) {
   Generate(200, 1);
   const auto regenerated = Values();

@@ -4,22 +4,13 @@
 
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
+#include "support/numbers.h"
 #include "support/run_fixture.h"
+#include "support/value_lists.h"
 
 namespace {
 
 using ValueSet = RunFixture;
-
-enum Arrangement {
-  kUnsortiert,
-  kEntgegengesetzt,
-  kVorsortiert,
-  kErsteHaelfte,
-  kZweiteHaelfte,
-  kDrittelUnsortiert,
-  kHaelfteVorsortiert,
-  kAlternierend
-};
 
 struct Expected {
   int32_t n;
@@ -48,15 +39,15 @@ TEST_F(ValueSet, RampsRoundHalvesToEven) {
            Expected{16000, kVorsortiert, 2, 2},
            Expected{16000, kVorsortiert, 3, 4},
            Expected{16000, kVorsortiert, 4, 5},
-           Expected{1000, kErsteHaelfte, 1, 40},
-           Expected{1000, kErsteHaelfte, 500, 20000},
-           Expected{1000, kErsteHaelfte, 501, 19960},
-           Expected{1000, kErsteHaelfte, 999, 40},
-           Expected{1000, kErsteHaelfte, 1000, 0},
-           Expected{1000, kZweiteHaelfte, 1, 19960},
-           Expected{1000, kZweiteHaelfte, 500, 0},
-           Expected{1000, kZweiteHaelfte, 501, 40},
-           Expected{1000, kZweiteHaelfte, 1000, 20000},
+           Expected{1000, kErsteHaelfteVorsortiert, 1, 40},
+           Expected{1000, kErsteHaelfteVorsortiert, 500, 20000},
+           Expected{1000, kErsteHaelfteVorsortiert, 501, 19960},
+           Expected{1000, kErsteHaelfteVorsortiert, 999, 40},
+           Expected{1000, kErsteHaelfteVorsortiert, 1000, 0},
+           Expected{1000, kZweiteHaelfteVorsortiert, 1, 19960},
+           Expected{1000, kZweiteHaelfteVorsortiert, 500, 0},
+           Expected{1000, kZweiteHaelfteVorsortiert, 501, 40},
+           Expected{1000, kZweiteHaelfteVorsortiert, 1000, 20000},
            Expected{1000, kDrittelUnsortiert, 1, 20},
            Expected{1000, kDrittelUnsortiert, 333, 6660},
            Expected{1000, kDrittelUnsortiert, 667, 13340},
@@ -88,16 +79,16 @@ TEST_F(ValueSet, EveryPermittedCountMatchesExactRationalRounding) {
     Generate(n, kVorsortiert);
     for (int32_t i = 1; i <= n; ++i)
       ASSERT_EQ(feld[i], exact(int64_t{i} * 20000, n)) << n << " " << i;
-    Generate(n, kErsteHaelfte);
+    Generate(n, kErsteHaelfteVorsortiert);
     for (int32_t i = n / 2 + 1; i <= n; ++i)
       ASSERT_EQ(feld[i], exact(int64_t{n - i} * 40000, n)) << n << " " << i;
   }
 }
 
 TEST_F(ValueSet, SegmentsMeetWithoutGapForAnyCount) {
-  Generate(5, kErsteHaelfte);
+  Generate(5, kErsteHaelfteVorsortiert);
   EXPECT_EQ(Values(), (std::vector<int32_t>{8000, 16000, 16000, 8000, 0}));
-  Generate(5, kZweiteHaelfte);
+  Generate(5, kZweiteHaelfteVorsortiert);
   EXPECT_EQ(Values(), (std::vector<int32_t>{12000, 4000, 4000, 12000, 20000}));
   Generate(7, kDrittelUnsortiert);
   EXPECT_EQ(feld[1], 2857);

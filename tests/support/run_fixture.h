@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "data/value_set.h"
@@ -12,6 +10,7 @@
 #include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/scripted_host.h"
+#include "support/value_lists.h"
 
 // Resets the program-wide state before every test: a zeroed value array, no count, no run.
 class RunFixture : public ::testing::Test {
@@ -24,28 +23,52 @@ class RunFixture : public ::testing::Test {
     tauschungen = 0;
     SetRandomSeed(20261216);
   }
-
-  // Positions 1..n take the given values.
-  static void Load(std::initializer_list<int32_t> values) {
-    anzahl = static_cast<int32_t>(values.size());
-    std::copy(values.begin(), values.end(), feld.begin() + 1);
-  }
-  static void Generate(int32_t n, int32_t arrangement) {
-    anzahl = n;
-    GenerateValues(arrangement);
-  }
-  static std::vector<int32_t> Values() {
-    return std::vector<int32_t>(feld.begin() + 1, feld.begin() + 1 + anzahl);
-  }
-  static bool IsSorted() { return std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl); }
-
-  // Runs algorithm `verfahren` the way the button does: stop cleared, counters zeroed, then
-  // stop set again at the end.
-  static uint32_t RunAlgorithm(RunHost& host, int32_t verfahren) {
-    stop = false;
-    SortRun run(host, verfahren);
-    run.Perform();
-    stop = true;
-    return run.ElapsedMilliseconds();
-  }
 };
+
+// Runs algorithm `verfahren` the way the button does: stop cleared, counters zeroed, then stop
+// set again at the end. Called inside a yield point of a stopped run, it is the nested run a
+// second click starts there.
+inline uint32_t RunAlgorithm(RunHost& host, int32_t verfahren) {
+  stop = false;
+  SortRun run(host, verfahren);
+  run.Perform();
+  stop = true;
+  return run.ElapsedMilliseconds();
+}
+
+// What a run leaves behind: the value set, both counters, and the dispatches and repaints it
+// asked the host for (a nested run's included).
+struct Outcome {
+  ValueList values;
+  int64_t vergleiche = 0;
+  int64_t tauschungen = 0;
+  int64_t dispatches = 0;
+  int64_t repaints = 0;
+};
+
+// Runs as the button does and records the outcome.
+inline Outcome RunRecorded(ScriptedHost& host, int32_t verfahren) {
+  const int64_t dispatchesBefore = host.dispatches;
+  const int64_t repaintsBefore = host.repaints;
+  RunAlgorithm(host, verfahren);
+  return {Values(), vergleiche, tauschungen, host.dispatches - dispatchesBefore,
+          host.repaints - repaintsBefore};
+}
+
+// What a run looks like each time it dispatches messages.
+struct DispatchTrace {
+  std::vector<ValueList> values;
+  std::vector<int64_t> vergleiche;
+  std::vector<int64_t> tauschungen;
+};
+
+// Has the host add positions 1..shown and both counters to `trace` at every dispatch; shown 0
+// takes positions 1..anzahl.
+inline void TraceDispatches(ScriptedHost& host, DispatchTrace& trace, int32_t shown = 0) {
+  host.onDispatch = [&trace, shown](int64_t) {
+    const int32_t last = shown == 0 ? anzahl : shown;
+    trace.values.emplace_back(feld.begin() + 1, feld.begin() + 1 + last);
+    trace.vergleiche.push_back(vergleiche);
+    trace.tauschungen.push_back(tauschungen);
+  };
+}

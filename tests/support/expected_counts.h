@@ -1,18 +1,29 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "data/value_set.h"
-#include "support/numbers.h"
+#include "algorithms/shell_gap.h"
 
-// Shared by the tests of Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort.
+// Figures that follow from the count of values alone.
 
-// Positions 1..n take the given values.
-inline void LoadValues(const std::vector<int32_t>& values) {
-  anzahl = static_cast<int32_t>(values.size());
-  std::copy(values.begin(), values.end(), feld.begin() + 1);
+// Shell-Sort's gaps for n values, from the first to the last pass.
+inline std::vector<int32_t> ShellGaps(int32_t n) {
+  std::vector<int32_t> gaps;
+  for (int32_t h = n; h > 1;) {
+    h = NextShellGap(h);
+    gaps.push_back(h);
+  }
+  return gaps;
+}
+
+// Shell-Sort's insertions: one per position in front of each gap's reach, each with a yield
+// point.
+inline int64_t ShellInsertions(int32_t n) {
+  int64_t sum = 0;
+  for (const int32_t h : ShellGaps(n))
+    sum += n - h;
+  return sum;
 }
 
 // The least power of two that is not below n: Bitonic-Sort's padded length.
