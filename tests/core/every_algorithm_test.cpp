@@ -372,7 +372,7 @@ TEST_P(StopsAtAYieldPoint, WhereAnUndisturbedRunStoodThen) {
   const ValueList input = Values();
 
   ScriptedHost reference;
-  reference.clockStandsStill = true;
+  reference.clock = [] { return 0u; };
   Outcome undisturbed;
   reference.onDispatch = [&](int64_t k) {
     if (k == c.stopAt) undisturbed = {Values(), vergleiche, tauschungen, k};
@@ -382,7 +382,7 @@ TEST_P(StopsAtAYieldPoint, WhereAnUndisturbedRunStoodThen) {
 
   Load(input);
   ScriptedHost host(698);
-  host.clockStandsStill = true;
+  host.clock = [] { return 0u; };
   Outcome atStop;
   host.onDispatch = [&](int64_t k) {
     if (k != c.stopAt) return;

@@ -45,19 +45,16 @@ class ScriptedHost : public RunHost {
   void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) override {
     if (onFigures) onFigures(milliseconds, vergleiche, tauschungen);
   }
-  uint32_t Ticks() override { return clockStandsStill ? 0 : RunHost::Ticks(); }
 
   Raster& Plot() { return *raster_; }
 
   std::function<void(int64_t)> onDispatch;
   int64_t dispatches = 0;
   int64_t repaints = 0;
-  // With the clock standing still no run sees time pass: Stooge-Sort's silence watch adds no
-  // yield point, so two runs on the same values reach the same yield points.
-  bool clockStandsStill = false;
-
   Pacer pacer;
-  // The clock, TickCount unless set.
+  // The clock, TickCount unless set. With a clock that stands still no run sees time pass:
+  // Stooge-Sort's silence watch adds no yield point, so two runs on the same values reach the
+  // same yield points.
   std::function<uint32_t()> clock;
   std::function<void(uint32_t milliseconds)> onWait;
   std::function<void(uint32_t, int64_t, int64_t)> onFigures;

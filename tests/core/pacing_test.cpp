@@ -1,0 +1,330 @@
+// Runs paced for watching: the host's clock is driven by the test, each wait of a playback moving
+// it on by the time the wait asks for, so the tests never sleep.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/raster.h"
+#include "run/algorithm_table.h"
+#include "run/pacer.h"
+#include "run/tempo.h"
+#include "support/numbers.h"
+#include "support/repainted_plot.h"
+#include "support/run_fixture.h"
+#include "support/scripted_host.h"
+#include "support/value_lists.h"
+
+namespace {
+
+// A drawing host whose clock moves only while a paced run waits.
+class PacedHost : public ScriptedHost {
+ public:
+  explicit PacedHost(int64_t rate) : ScriptedHost(698) {
+    clock = [this] { return now; };
+    onWait = [this](uint32_t milliseconds) {
+      now += milliseconds;
+      if (duringWait) duringWait(waits);
+    };
+    pacer.SetRate(rate, now);
+  }
+
+  uint32_t now = 1000;
+  // Runs after the k-th wait, as a dispatch inside it would.
+  std::function<void(int64_t)> duringWait;
+};
+
+// What a run shows the world: the values and counts at every dispatch, and at its end.
+struct Observed {
+  std::vector<ValueList> valuesAtDispatch;
+  std::vector<int64_t> stepsAtDispatch;
+  ValueList values;
+  int64_t vergleiche = 0;
+  int64_t tauschungen = 0;
+  Raster plot;
+};
+
+Observed Observe(PacedHost& host, int32_t verfahren) {
+  Observed seen;
+  host.onDispatch = [&seen](int64_t) {
+    seen.valuesAtDispatch.push_back(Values());
+    seen.stepsAtDispatch.push_back(vergleiche + tauschungen);
+  };
+  host.RepaintWholePlot();
+  RunAlgorithm(host, verfahren);
+  seen.values = Values();
+  seen.vergleiche = vergleiche;
+  seen.tauschungen = tauschungen;
+  seen.plot = host.Plot();
+  return seen;
+}
+
+bool HasRed(const Raster& plot) {
+  for (int32_t y = 0; y < plot.Height(); ++y)
+    for (int32_t x = 0; x < plot.Width(); ++x)
+      if (plot.Pixel(x, y) == kRed) return true;
+  return false;
+}
+
+using Pacing = RunFixture;
+
+struct TempoCase {
+  const char* name;
+  int64_t rate;
+};
+
+class PacingAtEveryTempo : public RunFixture,
+                           public ::testing::WithParamInterface<std::tuple<Algorithm, TempoCase>> {
+};
+
+// Pacing changes when the screen shows what the run did, never what it did.
+TEST_P(PacingAtEveryTempo, SameCountsDispatchesValuesAndFinalPicture) {
+  const auto& [algorithm, tempo] = GetParam();
+  const int32_t n = std::min(200, algorithm.largestTestCount / 20);
+  Generate(n, kUnsortiert);
+  const ValueList input = Values();
+
+  PacedHost fullTempo(kUnlimitedRate);
+  const Observed expected = Observe(fullTempo, algorithm.number);
+  EXPECT_EQ(fullTempo.waits, 0);
+
+  Load(input);
+  PacedHost paced(tempo.rate);
+  const Observed seen = Observe(paced, algorithm.number);
+  EXPECT_EQ(seen.stepsAtDispatch, expected.stepsAtDispatch);
+  EXPECT_EQ(seen.valuesAtDispatch, expected.valuesAtDispatch);
+  EXPECT_EQ(seen.values, expected.values);
+  EXPECT_EQ(seen.vergleiche, expected.vergleiche);
+  EXPECT_EQ(seen.tauschungen, expected.tauschungen);
+  EXPECT_TRUE(seen.plot == expected.plot) << "the final picture, notches included";
+  EXPECT_GT(paced.waits, 0);
+  EXPECT_FALSE(paced.pacer.Logging());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tempo, PacingAtEveryTempo,
+                         ::testing::Combine(::testing::ValuesIn(kAlgorithms),
+                                            ::testing::Values(TempoCase{"OneHundred", 100},
+                                                              TempoCase{"TenThousand", 10000},
+                                                              TempoCase{"OneMillion", 1000000})),
+                         [](const auto& info) {
+                           std::string caption(std::get<0>(info.param).caption);
+                           std::replace_if(
+                               caption.begin(), caption.end(),
+                               [](char c) { return !std::isalnum(c); }, '_');
+                           return caption + "_" + std::get<1>(info.param).name;
+                         });
+
+// The run takes the time its steps take at the rate, measured on the host's clock: the
+// algorithm's own work takes none here, and each playback rounds up to a whole millisecond.
+TEST_F(Pacing, RunLastsItsStepsOverTheRate) {
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(1000);
+  const uint32_t shown = RunAlgorithm(host, kSelectSort);
+  const int64_t steps = vergleiche + tauschungen;
+  EXPECT_GE(shown, steps);
+  EXPECT_LE(shown, steps + host.dispatches + 1);
+}
+
+TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(0);
+  Raster atPause;
+  host.duringWait = [&](int64_t wait) {
+    if (wait == 1) atPause = host.Plot();
+    if (wait == 50) {
+      EXPECT_TRUE(host.Plot() == atPause) << "nothing moves while paused";
+      host.pacer.SetRate(kUnlimitedRate, host.now);
+    }
+  };
+  RunAlgorithm(host, kBubbleSort1);
+  EXPECT_EQ(host.waits, 50) << "unbegrenzt finishes the rest without waiting";
+  EXPECT_TRUE(IsSorted());
+}
+
+// Bubble-Sort 1 on 3, 1, 2: the first pass compares twice and exchanges once in between, so at
+// one step a second the figures climb one a second, the exchange counting when it is shown.
+TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
+  Load({3, 1, 2});
+  PacedHost host(1);
+  struct Figures {
+    uint32_t milliseconds;
+    int64_t vergleiche;
+    int64_t tauschungen;
+    bool operator==(const Figures&) const = default;
+  };
+  std::vector<Figures> shown;
+  host.onFigures = [&](uint32_t milliseconds, int64_t v, int64_t t) {
+    shown.push_back({milliseconds, v, t});
+  };
+  RunAlgorithm(host, kBubbleSort1);
+  auto at = [&](uint32_t milliseconds) {
+    Figures last{};
+    for (const Figures& f : shown)
+      if (f.milliseconds <= milliseconds) last = f;
+    return last;
+  };
+  EXPECT_EQ(at(0), (Figures{0, 0, 0}));
+  EXPECT_EQ(at(1500), (Figures{1488, 1, 0})) << "the first comparison";
+  EXPECT_EQ(at(2999), (Figures{2992, 1, 0})) << "the exchange takes two steps";
+  EXPECT_EQ(at(3016), (Figures{3016, 1, 2}));
+  EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
+  EXPECT_EQ(shown.back().vergleiche, vergleiche);
+  EXPECT_EQ(shown.back().tauschungen, tauschungen);
+}
+
+TEST_F(Pacing, TheOperationJustShownIsRedAtSlowTempiOnly) {
+  for (const int64_t rate : {100, 300}) {
+    Load({5, 4, 3, 2, 1});
+    PacedHost host(rate);
+    bool redSeen = false;
+    host.duringWait = [&](int64_t) { redSeen = redSeen || HasRed(host.Plot()); };
+    host.RepaintWholePlot();
+    RunAlgorithm(host, kBubbleSort1);
+    EXPECT_EQ(redSeen, rate == 100) << rate;
+    EXPECT_FALSE(HasRed(host.Plot())) << "the final picture is white and navy";
+  }
+}
+
+TEST_F(Pacing, AStopInAPlaybackEndsTheRunShowingFeld) {
+  for (const int32_t verfahren : {kBubbleSort1, kQuickSort, kOetSort, kBitonicSort, kBSort}) {
+    Generate(400, kUnsortiert);
+    const ValueList input = Values();
+    PacedHost host(1000);
+    host.duringWait = [](int64_t wait) {
+      if (wait == 30) stop = true;
+    };
+    host.RepaintWholePlot();
+    RunAlgorithm(host, verfahren);
+    EXPECT_EQ(SortedCopy(Values()), SortedCopy(input)) << verfahren;
+    EXPECT_TRUE(host.Plot() == RepaintedPlot()) << verfahren;
+    EXPECT_FALSE(host.pacer.Logging());
+  }
+}
+
+// The counts a stop leaves are those of a run stopped at the same yield point at full tempo.
+TEST_F(Pacing, AStopInAPlaybackReturnsAtThatYieldPoint) {
+  Generate(300, kUnsortiert);
+  const ValueList input = Values();
+  PacedHost paced(10000);
+  int64_t stoppedAt = 0;
+  paced.duringWait = [&](int64_t wait) {
+    if (wait == 20) {
+      stop = true;
+      stoppedAt = paced.dispatches + 1;
+    }
+  };
+  RunAlgorithm(paced, kInsertSort);
+  const Observed pacedEnd{{}, {}, Values(), vergleiche, tauschungen, {}};
+
+  Load(input);
+  PacedHost full(kUnlimitedRate);
+  full.onDispatch = [&](int64_t k) {
+    if (k == stoppedAt) stop = true;
+  };
+  RunAlgorithm(full, kInsertSort);
+  EXPECT_EQ(pacedEnd.values, Values());
+  EXPECT_EQ(pacedEnd.vergleiche, vergleiche);
+  EXPECT_EQ(pacedEnd.tauschungen, tauschungen);
+}
+
+TEST_F(Pacing, ANestedRunInAPlaybackStartsFromFeldAndTheOuterRunEndsAtOnce) {
+  Generate(400, kUnsortiert);
+  PacedHost host(1000);
+  int64_t nestedCounts = -1;
+  host.duringWait = [&](int64_t wait) {
+    if (wait != 10) return;
+    stop = true;
+    RunAlgorithm(host, kShellSort);
+    nestedCounts = vergleiche + tauschungen;
+  };
+  host.RepaintWholePlot();
+  RunAlgorithm(host, kBubbleSort1);
+  EXPECT_TRUE(IsSorted());
+  EXPECT_EQ(vergleiche + tauschungen, nestedCounts);
+  EXPECT_TRUE(host.Plot() == RepaintedPlot());
+}
+
+TEST_F(Pacing, ARegenerationInAPlaybackIsWhatThePlotShows) {
+  Generate(400, kUnsortiert);
+  PacedHost host(1000);
+  ValueList regenerated;
+  host.duringWait = [&](int64_t wait) {
+    if (wait != 10) return;
+    stop = true;
+    Generate(200, kAlternierend);
+    host.RepaintWholePlot();
+    regenerated = Values();
+  };
+  host.RepaintWholePlot();
+  RunAlgorithm(host, kBubbleSort1);
+  EXPECT_EQ(Values(), regenerated);
+  EXPECT_TRUE(host.Plot() == RepaintedPlot());
+}
+
+// A repaint in the middle of a playback, as a paint request makes one, shows what the screen
+// has shown so far, not the values the algorithm has reached; the run then ends as it would.
+TEST_F(Pacing, ARepaintInAPlaybackShowsTheValuesShownSoFar) {
+  Generate(200, kUnsortiert);
+  const ValueList input = Values();
+  PacedHost reference(kUnlimitedRate);
+  const Observed expected = Observe(reference, kShellSort);
+
+  Load(input);
+  PacedHost host(100);
+  bool behind = false;
+  host.duringWait = [&](int64_t wait) {
+    if (wait % 40 != 0) return;
+    behind = behind || host.pacer.ShownValues() != feld;
+    host.RepaintWholePlot();
+    Raster shown(698, 698);
+    Canvas canvas(shown);
+    PlotTables tables;
+    RebuildPlot(canvas, tables, 698, 698, host.pacer.ShownValues());
+    ASSERT_TRUE(host.Plot() == shown);
+  };
+  host.RepaintWholePlot();
+  RunAlgorithm(host, kShellSort);
+  EXPECT_TRUE(behind);
+  EXPECT_EQ(Values(), expected.values);
+}
+
+TEST_F(Pacing, TheTempoCanChangeInEitherDirectionInTheMiddleOfARun) {
+  Generate(300, kUnsortiert);
+  const ValueList input = Values();
+  PacedHost reference(kUnlimitedRate);
+  const Observed expected = Observe(reference, kInsertSort);
+
+  Load(input);
+  PacedHost host(kUnlimitedRate);
+  host.onDispatch = [&](int64_t k) {
+    if (k == 50) host.pacer.SetRate(300, host.now);
+    if (k == 120) host.pacer.SetRate(kUnlimitedRate, host.now);
+    if (k == 200) host.pacer.SetRate(30, host.now);
+  };
+  host.RepaintWholePlot();
+  RunAlgorithm(host, kInsertSort);
+  EXPECT_GT(host.waits, 0);
+  EXPECT_EQ(Values(), expected.values);
+  EXPECT_TRUE(host.Plot() == expected.plot);
+}
+
+// The log holds what a run does between two yield points: measured for the report's memory row.
+TEST_F(Pacing, TheLogHoldsOneStretchBetweenYieldPoints) {
+  Generate(2000, kUnsortiert);
+  PacedHost host(kTempoRates[kFullTempo - 1]);
+  host.pacer.TakePeakLoggedMarks();
+  RunAlgorithm(host, kBubbleSort1);
+  const size_t peak = host.pacer.TakePeakLoggedMarks();
+  RecordProperty("peak_logged_marks", std::to_string(peak));
+  // A pass of Bubble-Sort 1 exchanges at most once per comparison, four marks each.
+  EXPECT_LE(peak, size_t{4} * 2000);
+  EXPECT_GT(peak, 0u);
+}
+
+}  // namespace
