@@ -102,7 +102,7 @@ int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfte
 
 int main(int argc, char** argv) {
   RaiseStackLimit();
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  SetUpScaling();
   QApplication app(argc, argv);
   SetUpApplication();
   const std::string mode = argc > 1 ? argv[1] : "";

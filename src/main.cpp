@@ -8,8 +8,7 @@
 int main(int argc, char** argv) {
   // The recursive sorts nest deeply on this thread; the limit must be raised before it grows.
   RaiseStackLimit();
-  // All sizes of the window are pixels, whatever the screen's density.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  SetUpScaling();
   int exitCode = 0;
   {
     QApplication app(argc, argv);
