@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the program on an X server of its own, checks the window and the plot on the screen,
-# and ends the program with Esc typed through the X test extension, as a user would.
+# Starts the program on an X server of its own, checks the window, its place and the plot on the
+# screen, and ends the program with Esc typed through the X test extension, as a user would.
 # Usage: window_test.sh PROGRAM
 set -euo pipefail
 
@@ -21,6 +21,13 @@ echo "window $window at $X,$Y, size ${WIDTH}x$HEIGHT"
 menu_height=$((HEIGHT - plot_size))
 ((WIDTH == 915)) || fail "client width $WIDTH, expected 915"
 ((menu_height > 0 && menu_height < 60)) || fail "client height $HEIGHT is not 698 under a menu bar"
+
+# Xvfb runs no window manager, so the window has no frame and its client area is what must be
+# centred on the screen.
+centred_x=$(((screen_width - WIDTH) / 2))
+centred_y=$(((screen_height - HEIGHT) / 2))
+((X == centred_x && Y == centred_y)) ||
+  fail "window at $X,$Y, expected it centred at $centred_x,$centred_y"
 
 # The plot: a white square holding the navy marks of the value set, right of the grey panel.
 plot_left=$((X + left_panel_width))
