@@ -2,9 +2,6 @@
 include(GNUInstallDirs)
 
 set(SORT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-# The reverse-DNS id names the desktop entry and the AppStream component alike, so that software
-# centres can pair them.
-set(SORT_APP_ID de.sortierverfahren.Sortierverfahren)
 
 install(TARGETS sortierverfahren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.desktop

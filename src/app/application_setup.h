@@ -8,6 +8,7 @@
 // becomes a sharp square of whole device pixels while the sizes stay those of the design.
 void SetUpScaling();
 
-// After the application object exists: its name, and the icon its windows show. Needs the icon
-// resource linked into the executable.
+// After the application object exists: its name, the desktop entry that taskbars and window
+// switchers show its windows with, and the icon its windows show. Needs the icon resource linked
+// into the executable.
 void SetUpApplication();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the program on an X server of its own, checks the window, its place and the plot on the
 # screen, and ends the program with Esc typed through the X test extension, as a user would.
-# Usage: window_test.sh PROGRAM
+# Usage: window_test.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
 
 program=$1
+desktop_entry=$2
 readonly screen_width=1280 screen_height=1024
 readonly plot_size=698
 readonly left_panel_width=217
@@ -12,7 +13,7 @@ readonly left_panel_width=217
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 on_xvfb "-screen 0 ${screen_width}x${screen_height}x24" \
-  xvfb-run Xvfb xauth xdotool import convert -- "$@"
+  xvfb-run Xvfb xauth xdotool xprop import convert -- "$@"
 echo "X server on $DISPLAY"
 
 start_program
@@ -28,6 +29,14 @@ centred_x=$(((screen_width - WIDTH) / 2))
 centred_y=$(((screen_height - HEIGHT) / 2))
 ((X == centred_x && Y == centred_y)) ||
   fail "window at $X,$Y, expected it centred at $centred_x,$centred_y"
+
+# Taskbars pair the window with the desktop entry through the class of its WM_CLASS.
+wm_class=$(xprop -id "$window" WM_CLASS)
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[[ -n $entry_class ]] || fail "$desktop_entry has no StartupWMClass"
+[[ $wm_class == *", \"$entry_class\"" ]] ||
+  fail "$wm_class does not match StartupWMClass=$entry_class of $desktop_entry"
+echo "$wm_class"
 
 # The plot: a white square holding the navy marks of the value set, right of the grey panel.
 plot_left=$((X + left_panel_width))
