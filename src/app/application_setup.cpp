@@ -9,6 +9,11 @@ void SetUpScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
+QtCommandLine::QtCommandLine(const char* programName)
+    : programName_(programName != nullptr && *programName != '\0' ? programName
+                                                                  : "sortierverfahren"),
+      arguments_{programName_.data(), nullptr} {}
+
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Sortierverfahren"));
   // The installed desktop entry's name without ".desktop". On Wayland it is the window's app id;
