@@ -20,7 +20,8 @@ echo "X server on $DISPLAY"
 # WINDOW.txt, and the left panel with the menu bar above it in WINDOW.png.
 describe_window() {
   local name=$1
-  start_program "${@:2}"
+  program_arguments=("${@:2}")
+  start_program
   measure_window
   {
     xdotool getwindowname "$window"

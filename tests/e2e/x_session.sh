@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: they start the real program on an X server of their own
 # (xvfb-run, which sets DISPLAY and ends the server with the script) and look at its window.
-# The sourcing script defines `program`; `caption` is the caption of the program's window.
+# The sourcing script defines `program`, and `program_arguments` when the program is to be started
+# with some; `caption` is the caption of the program's window.
 
 readonly caption='Demonstration von Sortierverfahren'
 
@@ -57,8 +58,9 @@ wait_until() {
   return 1
 }
 
-# Starts the program with the arguments given and waits for its window; sets `window` to its X
+# Starts the program with `program_arguments` and waits for its window; sets `window` to its X
 # window id.
+program_arguments=()
 start_program() {
   # Under AddressSanitizer's strict string checks, libxkbcommon's strndup of a name that is not
   # NUL-terminated within its buffer is reported at start-up; that check stays on for the other
@@ -66,7 +68,8 @@ start_program() {
   if [[ -n ${ASAN_OPTIONS:-} ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
   fi
-  QT_QPA_PLATFORM=xcb "$program" "$@" > "$work/program.log" 2>&1 &
+  # shellcheck disable=SC2154 # `program` comes from the sourcing script.
+  QT_QPA_PLATFORM=xcb "$program" "${program_arguments[@]}" > "$work/program.log" 2>&1 &
   program_pid=$!
   window=
   wait_until 60 find_window ||
