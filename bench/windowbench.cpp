@@ -102,8 +102,10 @@ int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfte
 
 int main(int argc, char** argv) {
   RaiseStackLimit();
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication app(argc, argv);
+  SetUpScaling();
+  // The benchmark's own arguments are not Qt's, and the window starts as the program's does.
+  QtCommandLine commandLine(argv[0]);
+  QApplication app(commandLine.Count(), commandLine.Arguments());
   SetUpApplication();
   const std::string mode = argc > 1 ? argv[1] : "";
   Tfhaupt window;

@@ -2,9 +2,6 @@
 include(GNUInstallDirs)
 
 set(SORT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-# The reverse-DNS id names the desktop entry and the AppStream component alike, so that software
-# centres can pair them.
-set(SORT_APP_ID de.sortierverfahren.Sortierverfahren)
 
 install(TARGETS sortierverfahren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.desktop
@@ -18,13 +15,20 @@ foreach(size 48 128)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME sortierverfahren.png)
 endforeach()
+# Licence and copyright in Debian's machine-readable form, where Debian keeps them: the doc folder
+# named after the package (CMAKE_INSTALL_DOCDIR would take the project's capitalised name).
+install(FILES ${SORT_PACKAGING_DIR}/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sortierverfahren)
 
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME sortierverfahren)
 set(CPACK_PACKAGE_VENDOR "Sortierverfahren")
-set(CPACK_PACKAGE_CONTACT "Sortierverfahren-Entwickler <sortierverfahren@example.org>")
+# The project maintains the package; it has no address of its own to give.
+set(CPACK_PACKAGE_CONTACT "Sortierverfahren")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Debian's rule: the summary does not begin with the package's name.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Sortierverfahren animiert vorführen / animated sorting algorithms")
+    "Achtzehn Sortierverfahren animiert vorführen / animated sorting algorithms")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Ein Lehrprogramm, das achtzehn Sortierverfahren Schritt für Schritt vorführt:
 jedes Element ist ein kleines Quadrat im Bild, jede Vertauschung wird sofort

@@ -8,11 +8,12 @@
 int main(int argc, char** argv) {
   // The recursive sorts nest deeply on this thread; the limit must be raised before it grows.
   RaiseStackLimit();
-  // All sizes of the window are pixels, whatever the screen's density.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  SetUpScaling();
+  // Qt sees the program's name alone: nothing on the command line changes the window.
+  QtCommandLine commandLine(argc > 0 ? argv[0] : nullptr);
   int exitCode = 0;
   {
-    QApplication app(argc, argv);
+    QApplication app(commandLine.Count(), commandLine.Arguments());
     SetUpApplication();
     Tfhaupt fhaupt;
     fhaupt.show();

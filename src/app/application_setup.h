@@ -1,5 +1,36 @@
 #pragma once
 
-// What the program sets on its application object before it opens the main window: its name,
-// and the icon its windows show. Needs the icon resource linked into the executable.
+#include <string>
+
+// What the program does around its application object. Everything that starts the window as
+// the program does (windowbench, the scaled GUI tests) goes through the same steps.
+
+// Before the application object exists: the window is scaled by the screen's device pixel ratio
+// rounded to a whole number (1.25 gives 1, 1.5 and 1.75 give 2), so that every pixel of the plot
+// becomes a sharp square of whole device pixels while the sizes stay those of the design.
+void SetUpScaling();
+
+// The command line the application object is given: the program's name alone. The program takes
+// no options, and Qt's own (-style, -reverse, -qwindowtitle, -qwindowgeometry, ...) must not
+// change its window either. Qt keeps the count by reference and the vector by pointer for the
+// application object's life, so this object must outlive it.
+class QtCommandLine {
+ public:
+  // `programName` is argv[0], which is null or empty when the program was started without one.
+  explicit QtCommandLine(const char* programName);
+  QtCommandLine(const QtCommandLine&) = delete;
+  QtCommandLine& operator=(const QtCommandLine&) = delete;
+
+  int& Count() { return count_; }
+  char** Arguments() { return arguments_; }
+
+ private:
+  std::string programName_;
+  int count_ = 1;
+  char* arguments_[2];
+};
+
+// After the application object exists: its name, the desktop entry that taskbars and window
+// switchers show its windows with, and the icon its windows show. Needs the icon resource linked
+// into the executable.
 void SetUpApplication();

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 
 #include "app/window_run_host.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/paint_box.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/radio_group.h"
+#include "platform/widgets/screen_centring.h"
 #include "platform/widgets/up_down.h"
 #include "run/algorithm_table.h"
 #include "run/tempo.h"
@@ -208,8 +208,7 @@ void Tfhaupt::SizeAndCentre() {
   // but never shrink below it.
   resize(kClientWidth, kClientHeight + MM1->sizeHint().height());
   setMinimumSize(size());
-  if (const QScreen* desktop = screen())
-    move(desktop->availableGeometry().center() - rect().center());
+  new ScreenCentring(*this);
 }
 
 void Tfhaupt::showEvent(QShowEvent* event) {

@@ -26,15 +26,19 @@ TEST_F(StartUp, ShowsBitonicSortOnAThousandUnsortedValues) {
   EXPECT_EQ(QApplication::focusWidget(), window->LB1);
 }
 
-TEST(ApplicationSetUp, NamesTheProgramAndGivesItsWindowsTheIconInBothSizes) {
+TEST(ApplicationSetUp, NamesTheProgramAndItsDesktopEntryAndGivesItsWindowsTheIconInBothSizes) {
   const QString savedName = QApplication::applicationName();
+  const QString savedDesktopFileName = QGuiApplication::desktopFileName();
   const QIcon savedIcon = QApplication::windowIcon();
   SetUpApplication();
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Sortierverfahren"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(),
+            QStringLiteral("de.sortierverfahren.Sortierverfahren"));
   const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(48, 48)));
   EXPECT_TRUE(sizes.contains(QSize(128, 128)));
   QApplication::setApplicationName(savedName);
+  QGuiApplication::setDesktopFileName(savedDesktopFileName);
   QApplication::setWindowIcon(savedIcon);
 }
 

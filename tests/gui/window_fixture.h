@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/program_state.h"
+#include "support/qt_printers.h"
 #include "support/scripted_host.h"
 
 // A freshly started window on program-wide state as the program starts with it.
@@ -36,10 +38,16 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { Start(); }
   void TearDown() override { window.reset(); }
 
-  void Start() {
+  // A fresh window, shown on `screen` or, without one, on the primary screen.
+  void Start(QScreen* screen = nullptr) {
     window.reset();
     ResetProgramState();
     window = std::make_unique<Tfhaupt>();
+    // A window goes to the screen its place lies on.
+    if (screen != nullptr && screen != window->screen()) {
+      window->setScreen(screen);
+      window->move(screen->geometry().topLeft());
+    }
     window->show();
     window->activateWindow();
     QCoreApplication::processEvents();

@@ -19,3 +19,8 @@ grep -qx 'Exec=sortierverfahren' "$desktop_file"
 grep -qx 'Icon=sortierverfahren' "$desktop_file"
 grep -qx 'Name=Sortierverfahren' "$desktop_file"
 grep -qx 'Categories=Education;ComputerScience;' "$desktop_file"
+# The class of the window's WM_CLASS, by which X11 taskbars find the entry (the end-to-end test
+# checks it against the real window).
+grep -qx 'StartupWMClass=Sortierverfahren' "$desktop_file"
+# The program names the entry as its desktop file name; Wayland pairs the window by it.
+[[ $(basename "$desktop_file") == de.sortierverfahren.Sortierverfahren.desktop ]]

@@ -48,9 +48,13 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   const QImage image(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
                      surface_.Height(), surface_.Width() * static_cast<int>(sizeof(Color)),
                      QImage::Format_RGB32);
+  // The surface keeps the window's logical pixels whatever the screen's density. On a screen
+  // that scales by a whole factor, nearest-neighbour sampling makes each of them a sharp square
+  // of device pixels; smoothing would blur the marks' edges.
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   for (const QRect& part : event->region())
-    painter.drawImage(part.topLeft(), image, part);
+    painter.drawImage(part, image, part);
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {

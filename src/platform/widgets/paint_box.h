@@ -7,10 +7,10 @@
 #include "platform/canvas.h"
 #include "platform/raster.h"
 
-// A widget that owns a surface of its own size and a canvas on it. Drawing goes into the
-// surface; Flush() brings the changed rectangle to the screen. Whenever Qt asks for a paint for
-// any other reason (show, expose, resize, a repaint of the window), the paint handler first
-// rebuilds the whole surface.
+// A widget that owns a surface of its own size, in logical pixels, and a canvas on it. Drawing
+// goes into the surface; Flush() brings the changed rectangle to the screen. Whenever Qt asks for
+// a paint for any other reason (show, expose, resize, a repaint of the window), the paint handler
+// first rebuilds the whole surface.
 class PaintBox : public QWidget {
   Q_OBJECT
  public:

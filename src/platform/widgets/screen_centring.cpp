@@ -1,0 +1,65 @@
+#include "platform/widgets/screen_centring.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+QPoint CentredTopLeft(const QRect& area, const QSize& frame) {
+  return area.topLeft() +
+         QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+}
+
+ScreenCentring::ScreenCentring(QWidget& window) : QObject(&window), window_(window) {
+  window_.installEventFilter(this);
+}
+
+bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+      if (watched != &window_ || shown_) break;
+      shown_ = true;
+      // The native window exists now. Its expose events come once the window system shows it,
+      // framed, even when the frame did not move the window.
+      if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
+      Centre();
+      break;
+    case QEvent::Expose:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (shown_ && FrameMargins() != centredWith_) Centre();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+QMargins ScreenCentring::FrameMargins() const {
+  const QWindow* native = window_.windowHandle();
+  if (native == nullptr) return {};
+  const QMargins margins = native->frameMargins();
+  const bool sensible =
+      margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+  return sensible ? margins : QMargins();
+}
+
+void ScreenCentring::Centre() {
+  const QScreen* screen = window_.screen();
+  // Maximised, minimised or full screen, the window manager places it.
+  if (screen == nullptr || window_.windowState() != Qt::WindowNoState) return;
+  centredWith_ = FrameMargins();
+  const QPoint frameTopLeft =
+      CentredTopLeft(screen->availableGeometry(), window_.size().grownBy(centredWith_));
+  // Placed by its client area: the widget's own idea of its frame, which a move of the frame
+  // would go by, may lag behind the window system's.
+  window_.setGeometry(
+      QRect(frameTopLeft + QPoint(centredWith_.left(), centredWith_.top()), window_.size()));
+  // With a frame in place, nothing is left to learn about it.
+  if (!centredWith_.isNull()) StopWatching();
+}
+
+void ScreenCentring::StopWatching() {
+  window_.removeEventFilter(this);
+  if (QWindow* native = window_.windowHandle()) native->removeEventFilter(this);
+}

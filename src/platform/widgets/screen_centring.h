@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// The top-left corner that centres a frame of `frame` in `area`. An odd pixel left over goes to
+// the right and bottom; a frame larger than the area overhangs it on both sides alike.
+QPoint CentredTopLeft(const QRect& area, const QSize& frame);
+
+// Centres a top-level window on the available area of its screen, frame included, when it is
+// first shown. The frame is not known before the window system has put it round the window: on
+// X11 that happens after the window is mapped, when the window manager frames it, and the window
+// need not move then. The window is therefore centred by what is known when it is shown, and once
+// more when the window system first reports a different frame. After that a move is the user's
+// and the window stays where it is put.
+class ScreenCentring : public QObject {
+  Q_OBJECT
+ public:
+  // Owned by `window`.
+  explicit ScreenCentring(QWidget& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The frame round the window as the window system reports it; none while it reports nonsense,
+  // as X11 can while the window manager reparents the window.
+  QMargins FrameMargins() const;
+  void Centre();
+  void StopWatching();
+
+  QWidget& window_;
+  bool shown_ = false;
+  // The frame the window was last centred with.
+  QMargins centredWith_;
+};

@@ -1,0 +1,102 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end tests: they start the real program on an X server of their own
+# (xvfb-run, which sets DISPLAY and ends the server with the script) and look at its window.
+# The sourcing script defines `program`, and `program_arguments` when the program is to be started
+# with some; `caption` is the caption of the program's window.
+
+readonly caption='Demonstration von Sortierverfahren'
+
+# Runs the sourcing script again under xvfb-run with the X server arguments given, unless it
+# runs there already. The first run checks the tools and exits 77 (skipped) when one is missing.
+# -noreset keeps the server's resources (xrdb) when the last client disconnects.
+# Usage: on_xvfb "SERVER_ARGUMENTS" TOOL... -- "$@"
+on_xvfb() {
+  [[ -n ${E2E_ON_XVFB:-} ]] && return 0
+  local server_args=$1
+  shift
+  local tool
+  while [[ $1 != -- ]]; do
+    tool=$1
+    shift
+    if ! command -v "$tool" > /dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (see scripts/install-deps.sh)"
+      exit 77
+    fi
+  done
+  shift
+  E2E_ON_XVFB=1 exec xvfb-run -a -s "$server_args -noreset" bash "$0" "$@"
+}
+
+work=$(mktemp -d)
+program_pid=
+background_pids=()
+cleanup() {
+  set +e
+  if [[ -n $program_pid ]]; then kill "$program_pid" 2> /dev/null; fi
+  if ((${#background_pids[@]} > 0)); then kill "${background_pids[@]}" 2> /dev/null; fi
+  wait 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT HUP
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# Runs the command given after `seconds` every tenth of a second until it succeeds or the time
+# is up.
+wait_until() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  while ((tries-- > 0)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts the program with `program_arguments` and waits for its window; sets `window` to its X
+# window id.
+program_arguments=()
+start_program() {
+  # Under AddressSanitizer's strict string checks, libxkbcommon's strndup of a name that is not
+  # NUL-terminated within its buffer is reported at start-up; that check stays on for the other
+  # tests. Later ASan options override earlier ones.
+  if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  fi
+  # shellcheck disable=SC2154 # `program` comes from the sourcing script.
+  QT_QPA_PLATFORM=xcb "$program" "${program_arguments[@]}" > "$work/program.log" 2>&1 &
+  program_pid=$!
+  window=
+  wait_until 60 find_window ||
+    fail "no window captioned '$caption'; the program said: $(cat "$work/program.log")"
+}
+
+find_window() {
+  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2> /dev/null | head -n1)
+  [[ -n $window ]] && return 0
+  kill -0 "$program_pid" 2> /dev/null || fail "the program ended early: $(cat "$work/program.log")"
+  return 1
+}
+
+# Ends the program as the system would at log-out, and waits for it.
+stop_program() {
+  kill "$program_pid" 2> /dev/null || true
+  wait "$program_pid" 2> /dev/null || true
+  program_pid=
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the window's client area on the screen.
+measure_window() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# The colours of a rectangle of a picture, as ImageMagick's histogram: "COUNT: (...) #RRGGBB ...".
+# Usage: colours_of PICTURE WIDTHxHEIGHT+LEFT+TOP
+colours_of() {
+  convert "$1" -crop "$2" +repage -format %c histogram:info:-
+}
