@@ -17,8 +17,11 @@ constexpr uint32_t kFrameMs = 16;
 
 void Pacer::SetRate(int64_t rate, uint32_t now) {
   if (clockRunning_) {
-    // What is due now stays due; from here on the new rate counts.
-    anchorStep_ = DueStep(now);
+    // What is due now stays due; from here on the new rate counts. A playback still running at
+    // unbegrenzt went there in this dispatch and has shown nothing since (its next look would
+    // catch up and end it): it goes on from what the screen shows, as no rate can count on from
+    // the unlimited due step.
+    anchorStep_ = Limited() ? DueStep(now) : shownCounts_.Steps();
     anchorTick_ = now;
   }
   rate_ = rate;

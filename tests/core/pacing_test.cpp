@@ -314,6 +314,30 @@ TEST_F(Pacing, TheTempoCanChangeInEitherDirectionInTheMiddleOfARun) {
   EXPECT_TRUE(host.Plot() == expected.plot);
 }
 
+// The slider swept through unbegrenzt within one wait of a playback, as a drag or End and Left
+// give it: the playback goes on at the rate it ends at, from what the screen shows, and the run
+// takes the time of its steps at that rate.
+TEST_F(Pacing, ATempoChangeThroughUnbegrenztWithinOneWaitKeepsThePlaybackGoing) {
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(1000);
+  constexpr int64_t kGiveUp = 1'000'000;
+  host.duringWait = [&](int64_t wait) {
+    if (wait == 10) {
+      host.pacer.SetRate(kUnlimitedRate, host.now);
+      host.pacer.SetRate(1000, host.now);
+      // The dispatch goes on for a while; the playback looks at the clock only after it.
+      host.now += 5;
+    }
+    if (wait == kGiveUp) stop = true;
+  };
+  const uint32_t shown = RunAlgorithm(host, kSelectSort);
+  ASSERT_LT(host.waits, kGiveUp) << "the playback no longer caught up with the run";
+  EXPECT_TRUE(IsSorted());
+  const int64_t steps = vergleiche + tauschungen;
+  EXPECT_GE(shown, steps);
+  EXPECT_LE(shown, steps + host.dispatches + 1 + 5);
+}
+
 // The log holds what a run does between two yield points: measured for the report's memory row.
 TEST_F(Pacing, TheLogHoldsOneStretchBetweenYieldPoints) {
   Generate(2000, kUnsortiert);

@@ -1,7 +1,7 @@
-// The program's end in every state of a run: the window is built and shown as the program does
-// it, the event loop runs, and the quit arrives as queued input. The event loop must end, only
-// after every run has returned, with the value array still in place; the sanitizer build then
-// checks at exit that nothing leaked.
+// The program's end in every state of a run, at full tempo, in a paced playback and at "Pause":
+// the window is built and shown as the program does it, the event loop runs, and the quit arrives
+// as queued input. The event loop must end, only after every run has returned, with the value
+// array still in place; the sanitizer build then checks at exit that nothing leaked.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <algorithm>
 #include <iterator>
@@ -19,11 +20,13 @@
 #include "app/tfhaupt.h"
 #include "data/value_set.h"
 #include "dispatch_scheduler.h"
+#include "driven_clock.h"
 #include "generation_record.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/up_down.h"
 #include "run/result_text.h"
 #include "run/run_state.h"
+#include "run/tempo.h"
 #include "run_watch.h"
 #include "support/numbers.h"
 #include "user_input.h"
@@ -35,7 +38,7 @@ constexpr int kBSortRow = ListRow("B-Sort");
 constexpr int kOetSortRow = ListRow("Oet-Sort");
 constexpr int kQuickSortRow = ListRow("Quick-Sort");
 // Enough for many dispatches of every run here, yet a run that is never stopped ends soon.
-constexpr int64_t kRunBudget = 20'000'000;
+constexpr RunWatch::Patience kRunBudget{20'000'000, 100'000};
 // Tries of the quit before the test gives up on the window closing.
 constexpr int kQuitTries = 200;
 
@@ -53,7 +56,18 @@ struct State {
   // What the first quit finds: the runs inside their algorithm (-1: either), and stop.
   int activeRuns;
   bool stopSet;
+  // The slider's position for the runs, and whether the first quit comes while a run's playback
+  // waits for its tempo.
+  int tempo = kFullTempo;
+  bool inPlaybackWait = false;
 };
+
+constexpr int TempoPosition(int64_t rate) {
+  int position = 0;
+  while (kTempoRates[position] != rate)
+    ++position;
+  return position;
+}
 
 void StartRun(UserInput& input, DispatchScheduler&) {
   input.Perform({Command::kSortieren, 0, Delivery::kPosted});
@@ -90,6 +104,17 @@ const State kStates[] = {
        input.PerformAt(1, {Command::kSortieren});
      },
      2, 2, false},
+    // The quit among the waits of a run's playback, at a tempo and at "Pause".
+    {"PacedPlayback", kBubbleSort1Row, 1000, 0, StartRun, 3, 1, false, TempoPosition(1000), true},
+    {"Paused", kBubbleSort1Row, 1000, 0, StartRun, 3, 1, false, TempoPosition(0), true},
+    // A double click on "Abbruch !" while paused: the nested run waits at "Pause" in its turn.
+    {"NestedRunPaused", kBubbleSort1Row, 1000, 0,
+     [](UserInput& input, DispatchScheduler& scheduler) {
+       StartRun(input, scheduler);
+       input.PerformAt(2, {Command::kSortieren});
+       input.PerformAt(2, {Command::kSortieren});
+     },
+     5, 2, false, TempoPosition(0), true},
 };
 
 // Esc and "Ende" as the user gives them, the close button as the window system posts it.
@@ -108,8 +133,9 @@ const char* QuitName(Quit quit) {
 // a run only stop it, and the next one quits.
 class Quitter {
  public:
-  Quitter(Tfhaupt& window, UserInput& input, DispatchScheduler& scheduler, Quit quit)
-      : window_(window), input_(input), scheduler_(scheduler), quit_(quit) {}
+  Quitter(Tfhaupt& window, UserInput& input, DispatchScheduler& scheduler, const DrivenClock& clock,
+          Quit quit)
+      : window_(window), input_(input), scheduler_(scheduler), clock_(clock), quit_(quit) {}
 
   void At(int round) {
     scheduler_.At(round, [this] { Again(); });
@@ -117,6 +143,7 @@ class Quitter {
   int tries = 0;
   int runsAtFirstQuit = -1;
   bool stopAtFirstQuit = false;
+  bool waitingAtFirstQuit = false;
 
  private:
   void Again() {
@@ -124,6 +151,7 @@ class Quitter {
     if (tries == 0) {
       runsAtFirstQuit = window_.ActiveRuns();
       stopAtFirstQuit = stop;
+      waitingAtFirstQuit = clock_.Waiting();
     }
     if (++tries > kQuitTries) {
       QCoreApplication::exit(1);
@@ -147,6 +175,7 @@ class Quitter {
   Tfhaupt& window_;
   UserInput& input_;
   DispatchScheduler& scheduler_;
+  const DrivenClock& clock_;
   Quit quit_;
 };
 
@@ -164,6 +193,7 @@ class QuitInEveryState : public ::testing::TestWithParam<std::tuple<Quit, int>> 
 
 void ChooseSettings(Tfhaupt& window, UserInput& input, const State& state) {
   input.Perform({Command::kAlgorithm, state.row});
+  input.Perform({Command::kTempoDrag, state.tempo});
   window.UpDown1->SetPosition(state.count);
   input.Perform({Command::kArrangement, state.arrangement});
   input.Perform({Command::kZuruecksetzen});
@@ -177,8 +207,11 @@ TEST_P(QuitInEveryState, TheProgramEndsOnceEveryRunHasReturned) {
   std::vector<std::string> faults;
   {
     DispatchScheduler scheduler;
-    RunWatch watch(scheduler, [](int32_t, int32_t) { return kRunBudget; });
+    DrivenClock clock(0);
+    RunWatch watch(
+        scheduler, [](int32_t, int32_t) { return kRunBudget; }, clock);
     Tfhaupt fhaupt;
+    clock.Drive(fhaupt.RunHostOfPlot());
     UserInput input(scheduler, [&fhaupt] { return &fhaupt; });
     watch.Watch(fhaupt);
     fhaupt.show();
@@ -187,7 +220,7 @@ TEST_P(QuitInEveryState, TheProgramEndsOnceEveryRunHasReturned) {
     ChooseSettings(fhaupt, input, state);
 
     state.prepare(input, scheduler);
-    Quitter quitter(fhaupt, input, scheduler, quit);
+    Quitter quitter(fhaupt, input, scheduler, clock, quit);
     quitter.At(state.quitRound);
     exitCode = QApplication::exec();
 
@@ -197,6 +230,8 @@ TEST_P(QuitInEveryState, TheProgramEndsOnceEveryRunHasReturned) {
       EXPECT_EQ(quitter.runsAtFirstQuit, state.activeRuns);
     }
     EXPECT_EQ(quitter.stopAtFirstQuit, state.stopSet);
+    EXPECT_EQ(quitter.waitingAtFirstQuit, state.inPlaybackWait);
+    EXPECT_EQ(fhaupt.TrackBar1->value(), state.tempo);
     faults = watch.faults;
     EXPECT_FALSE(fhaupt.isVisible());
     EXPECT_EQ(fhaupt.ActiveRuns(), 0);

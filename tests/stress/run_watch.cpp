@@ -9,12 +9,13 @@
 #include "app/tfhaupt.h"
 #include "data/value_set.h"
 #include "dispatch_scheduler.h"
+#include "driven_clock.h"
 #include "platform/widgets/list_box.h"
 #include "run/result_text.h"
 #include "run/run_state.h"
 
-RunWatch::RunWatch(DispatchScheduler& scheduler, Budget budget)
-    : scheduler_(scheduler), budget_(std::move(budget)) {}
+RunWatch::RunWatch(DispatchScheduler& scheduler, Budget budget, const DrivenClock& clock)
+    : scheduler_(scheduler), budget_(std::move(budget)), clock_(clock) {}
 
 void RunWatch::Watch(Tfhaupt& window) {
   window_ = &window;
@@ -35,6 +36,7 @@ bool RunWatch::eventFilter(QObject* watched, QEvent* event) {
     RunStarting();
   } else if (watched == window_ && event->type() == QEvent::Close) {
     ++closeRequests;
+    if (clock_.Waiting()) ++closeRequestsInWaits;
   } else if (watched == window_ && event->type() == QEvent::Hide && window_->ActiveRuns() > 0) {
     faults.push_back("the window closed while " + std::to_string(window_->ActiveRuns()) +
                      " run(s) were still inside their algorithm");
@@ -46,27 +48,30 @@ void RunWatch::RunStarting() {
   const int outerRuns = window_->ActiveRuns();
   ++runs;
   if (outerRuns > 0) ++nestedRuns;
+  if (clock_.Waiting()) ++runsStartedInWaits;
   deepestNesting = std::max(deepestNesting, outerRuns + 1);
   const int32_t verfahren = AlgorithmNumber(window_->LB1->SelectedText().toStdString());
-  Guard(outerRuns, budget_(verfahren, anzahl), {});
+  Guard(outerRuns, budget_(verfahren, anzahl), {0, 0, clock_.Waits()});
 }
 
-void RunWatch::Guard(int outerRuns, int64_t budget, Work work) {
-  scheduler_.At(0, [this, outerRuns, budget, work] { GuardRound(outerRuns, budget, work); });
+void RunWatch::Guard(int outerRuns, Patience patience, Work work) {
+  scheduler_.At(0, [this, outerRuns, patience, work] { GuardRound(outerRuns, patience, work); });
 }
 
-void RunWatch::GuardRound(int outerRuns, int64_t budget, Work work) {
+void RunWatch::GuardRound(int outerRuns, Patience patience, Work work) {
   if (window_ == nullptr || window_->ActiveRuns() <= outerRuns) return;
   // A nested run zeroes the counters; a fall counts as a new start.
   const int64_t now = vergleiche + tauschungen;
   work.done += now >= work.lastSeen ? now - work.lastSeen : now;
   work.lastSeen = now;
-  if (work.done < budget) {
-    Guard(outerRuns, budget, work);
+  const bool waitedLong = clock_.Waits() - work.waitsAtStart >= patience.waits;
+  if (work.done < patience.work && !waitedLong) {
+    Guard(outerRuns, patience, work);
     return;
   }
   // Only a running run is stopped; a click while stop is set would start a nested run.
   if (stop) return;
   ++guardStops;
+  if (work.done < patience.work) ++guardStopsInWaits;
   QTest::mouseClick(window_->D1, Qt::LeftButton);
 }

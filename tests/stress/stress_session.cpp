@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -12,19 +13,23 @@
 #include <vector>
 
 #include "app/tfhaupt.h"
+#include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "generation_record.h"
 #include "platform/canvas.h"
 #include "platform/pseudo_random.h"
 #include "platform/raster.h"
+#include "platform/tick_count.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
 #include "platform/widgets/up_down.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
+#include "run/pacer.h"
 #include "run/result_text.h"
 #include "run/run_state.h"
+#include "run/tempo.h"
 #include "support/numbers.h"
 #include "support/program_state.h"
 
@@ -39,6 +44,9 @@ constexpr bool kSanitized = false;
 // Work a run may do before its guard clicks "Abbruch !": comparisons plus moves.
 constexpr int64_t kLargestBudget = kSanitized ? 1'000'000 : 4'000'000;
 constexpr int64_t kUnbounded = INT64_MAX;
+// Waits of a paced run's playback before its guard clicks "Abbruch !". A wait dispatches events
+// and shows a frame, some tens of microseconds.
+constexpr int64_t kMostWaits = kSanitized ? 1000 : 2000;
 
 constexpr int kAlgorithmRows = static_cast<int>(kAlgorithms.size());
 constexpr int kArrangements = 8;
@@ -65,13 +73,20 @@ bool FinishesQuickly(int32_t verfahren, int32_t count) {
 }
 
 constexpr Command kAnyCommand[] = {
-    Command::kSortieren, Command::kZuruecksetzen, Command::kAlgorithm,   Command::kArrangement,
-    Command::kArrowUp,   Command::kArrowDown,     Command::kKeyUp,       Command::kKeyDown,
-    Command::kMaximise,  Command::kRestore,       Command::kResize,      Command::kRepaintPlot,
-    Command::kEscape,    Command::kEnde,          Command::kCloseButton,
+    Command::kSortieren, Command::kZuruecksetzen, Command::kAlgorithm, Command::kArrangement,
+    Command::kArrowUp,   Command::kArrowDown,     Command::kKeyUp,     Command::kKeyDown,
+    Command::kMaximise,  Command::kRestore,       Command::kResize,    Command::kRepaintPlot,
+    Command::kTempoDrag, Command::kTempoClick,    Command::kTempoKey,  Command::kEscape,
+    Command::kEnde,      Command::kCloseButton,
 };
 // The last three quit when no run is active.
-constexpr int kCommandsThatKeepTheWindow = 12;
+constexpr int kCommandsThatKeepTheWindow = static_cast<int>(std::size(kAnyCommand)) - 3;
+constexpr int kTempoKeyHome = 4;
+constexpr int kTempoKeyEnd = 5;
+
+// How far a playback may fall behind the time its steps take at its rate: a frame, the rounding
+// to whole milliseconds, and the clock's readings.
+constexpr uint32_t kPlaybackLagMs = 100;
 
 std::vector<int32_t> SortedValues() {
   std::vector<int32_t> values(feld.begin() + 1, feld.begin() + 1 + anzahl);
@@ -106,10 +121,14 @@ std::string Text(const QString& text) {
 
 StressSession::StressSession(uint64_t seed)
     : rng_(seed),
+      // Anywhere on the tick counter's circle, so that some sessions time runs across its wrap.
+      clock_(static_cast<uint32_t>(rng_())),
       input_(scheduler_, [this] { return window_.get(); }),
-      watch_(scheduler_,
-             [this](int32_t verfahren, int32_t count) { return Budget(verfahren, count); }) {
+      watch_(
+          scheduler_, [this](int32_t verfahren, int32_t count) { return Budget(verfahren, count); },
+          clock_) {
   QApplication::setQuitOnLastWindowClosed(false);
+  clock_.onWait = [this] { NoteWait(); };
   generationsBefore_ = LastGeneration().generations;
   OpenWindow();
 }
@@ -123,6 +142,10 @@ void StressSession::OpenWindow() {
   // Each window is a fresh start of the program.
   ResetProgramState();
   window_ = std::make_unique<Tfhaupt>();
+  clock_.Drive(window_->RunHostOfPlot());
+  tempo_ = window_->TrackBar1->value();
+  QObject::connect(window_->TrackBar1, &QSlider::valueChanged,
+                   [this](int position) { NoteTempoChange(position); });
   watch_.Watch(*window_);
   window_->show();
   window_->activateWindow();
@@ -145,13 +168,16 @@ std::string StressSession::Step() {
   guardStopsBefore_ = watch_.guardStops;
   runsBefore_ = watch_.runs;
   closeRequestsBefore_ = watch_.closeRequests;
+  waitsBefore_ = clock_.Waits();
   const uint64_t kind = Below(100);
   if (kind < 35) {
     RunWithInterference();
-  } else if (kind < 70) {
+  } else if (kind < 68) {
     const Action action = RandomAction(false);
     lastStep_ = Describe(action);
     input_.Perform(action);
+  } else if (kind < 70) {
+    QuitDuringPlayback();
   } else if (kind < 80) {
     const int actions = 1 + static_cast<int>(Below(8));
     lastStep_ = "queued " + std::to_string(actions) + " actions";
@@ -179,10 +205,12 @@ void StressSession::RunWithInterference() {
     input_.Perform({Command::kArrangement, static_cast<int>(Below(kArrangements))});
   }
   if (Chance(15)) MoveCount(RandomCount());
+  ChooseTempo();
   // The choices take effect before the run starts; what should reach the run is queued below.
   scheduler_.Drain();
   const int interference = Chance(30) ? 0 : 1 + static_cast<int>(Below(8));
   QueueInterference(interference, 40);
+  QueueTempoChanges(40);
   const Delivery start = Chance(70) ? Delivery::kNow : Delivery::kPosted;
   lastStep_ = "run with " + std::to_string(interference) + " queued actions, start " +
               (start == Delivery::kNow ? "now" : "posted");
@@ -241,6 +269,101 @@ void StressSession::MoveCount(int32_t target) {
   }
 }
 
+void StressSession::QuitDuringPlayback() {
+  // Slow enough that the run's first playback waits many times.
+  const int tempo = static_cast<int>(Below(kFullTempo / 2 + 1));
+  input_.Perform(TempoAction(tempo));
+  scheduler_.Drain();
+  const Command quits[] = {Command::kEscape, Command::kEnde, Command::kCloseButton};
+  const Action quit{quits[Below(3)], static_cast<int>(Below(6)),
+                    Chance(50) ? Delivery::kNow : Delivery::kPosted};
+  input_.PerformAt(static_cast<int>(Below(20)), quit);
+  lastStep_ = "quit during a playback at " + TempoText(tempo) + ": " + Describe(quit);
+  input_.Perform({Command::kSortieren});
+}
+
+void StressSession::ChooseTempo() {
+  const uint64_t choice = Below(100);
+  if (choice < 50) {
+    if (tempo_ != kFullTempo) input_.Perform(TempoAction(kFullTempo));
+  } else if (choice < 85) {
+    input_.Perform(TempoAction(RandomTempo()));
+  }
+}
+
+void StressSession::QueueTempoChanges(int lastRound) {
+  if (!Chance(40)) return;
+  const int changes = 1 + static_cast<int>(Below(3));
+  for (int i = 0; i < changes; ++i)
+    input_.PerformAt(static_cast<int>(Below(lastRound + 1)), TempoAction(RandomTempo()));
+}
+
+Action StressSession::TempoAction(int position) {
+  const Delivery delivery = Chance(50) ? Delivery::kNow : Delivery::kPosted;
+  // The ends also by their keys.
+  if (position == 0 && Chance(50)) return {Command::kTempoKey, kTempoKeyHome, delivery};
+  if (position == kFullTempo && Chance(50)) return {Command::kTempoKey, kTempoKeyEnd, delivery};
+  return {Command::kTempoDrag, DragArgument(position), delivery};
+}
+
+int StressSession::DragArgument(int position) {
+  if (!Chance(30)) return position;
+  return position + (kFullTempo + 1) * (1 + RandomTempo());
+}
+
+int StressSession::RandomTempo() {
+  const uint64_t choice = Below(100);
+  if (choice < 20) return 0;
+  if (choice < 35) return kFullTempo;
+  // Fast enough that a run of a few million steps ends within its guard's patience.
+  if (choice < 70) return kFullTempo - 1 - static_cast<int>(Below(3));
+  return 1 + static_cast<int>(Below(kFullTempo - 1));
+}
+
+void StressSession::NoteWait() {
+  const int64_t run = watch_.runs;
+  if (run != lastPacedRun_) {
+    lastPacedRun_ = run;
+    ++figures_.pacedRuns;
+  }
+  if (window_->RunHostOfPlot().Pacing()->Rate() == 0 && run != lastPausedRun_) {
+    lastPausedRun_ = run;
+    ++figures_.pausedRuns;
+  }
+  // A stop ends the playback after the wait it came in, at every tempo.
+  if (stop && waitFault_.empty()) waitFault_ = "a playback waits although stop is set";
+  if (waitFault_.empty()) waitFault_ = CheckPlaybackRate();
+}
+
+// A playback at a rate shows the run's steps at least that fast: it catches up with the run at
+// the latest when all the run's steps so far have had their time, counted from its first wait
+// at that rate. The run's counts stand still while it plays back; a change of them, of the rate
+// or of the run starts another playback.
+std::string StressSession::CheckPlaybackRate() {
+  const Playback now{watch_.runs, vergleiche + tauschungen,
+                     window_->RunHostOfPlot().Pacing()->Rate(), clock_.Peek()};
+  if (now.run != playback_.run || now.steps != playback_.steps || now.rate != playback_.rate) {
+    playback_ = now;
+    return {};
+  }
+  if (now.rate == 0) return {};
+  const int64_t waited = TicksBetween(playback_.since, now.since);
+  if (waited <= now.steps * 1000 / now.rate + kPlaybackLagMs) return {};
+  return "a playback at " + std::to_string(now.rate) + " steps a second still waits after " +
+         std::to_string(waited) + " ms behind a run of " + std::to_string(now.steps) + " steps";
+}
+
+void StressSession::NoteTempoChange(int position) {
+  ++figures_.tempoChanges;
+  // The playback goes on at the new rate from here.
+  playback_.rate = -1;
+  if (clock_.Waiting()) {
+    ++figures_.tempoChangesInWaits;
+    if (tempo_ == 0) ++figures_.pausesLeftInWaits;
+  }
+  tempo_ = position;
+}
+
 void StressSession::QuitWhileIdle() {
   const Command quits[] = {Command::kEscape, Command::kEnde, Command::kCloseButton};
   const Action action{quits[Below(3)], static_cast<int>(Below(5)),
@@ -256,8 +379,11 @@ Action StressSession::RandomAction(bool duringRun) {
   const int first = quit ? kCommandsThatKeepTheWindow : 0;
   const int choices =
       quit ? static_cast<int>(std::size(kAnyCommand)) - first : kCommandsThatKeepTheWindow;
-  return {kAnyCommand[first + static_cast<int>(Below(choices))], static_cast<int>(Below(1000)),
-          Chance(50) ? Delivery::kNow : Delivery::kPosted};
+  const Command command = kAnyCommand[first + static_cast<int>(Below(choices))];
+  int argument = static_cast<int>(Below(1000));
+  if (command == Command::kTempoDrag) argument = DragArgument(RandomTempo());
+  if (command == Command::kTempoClick) argument = RandomTempo();
+  return {command, argument, Chance(50) ? Delivery::kNow : Delivery::kPosted};
 }
 
 int32_t StressSession::RandomCount() {
@@ -266,15 +392,19 @@ int32_t StressSession::RandomCount() {
   return 200 * (1 + static_cast<int32_t>(Below(80)));
 }
 
-int64_t StressSession::Budget(int32_t verfahren, int32_t count) {
+RunWatch::Patience StressSession::Budget(int32_t verfahren, int32_t count) {
   if (verfahren >= 0 && verfahren < kAlgorithmRows) ++figures_.runsPerAlgorithm[verfahren];
   figures_.largestCount = std::max(figures_.largestCount, count);
-  if (FinishesQuickly(verfahren, count) && Chance(50)) return kUnbounded;
-  return 1 + static_cast<int64_t>(Below(kLargestBudget));
+  // However long the work may go on, a paced run's waits are bounded: at "Pause" it does none.
+  if (FinishesQuickly(verfahren, count) && Chance(50)) return {kUnbounded, kMostWaits};
+  return {1 + static_cast<int64_t>(Below(kLargestBudget)),
+          1 + static_cast<int64_t>(Below(kMostWaits))};
 }
 
 std::string StressSession::AfterStep() {
   if (!watch_.faults.empty()) return watch_.faults.front();
+  if (!waitFault_.empty()) return waitFault_;
+  if (RanUndisturbed() && clock_.Waits() > waitsBefore_) ++figures_.finishedPacedRuns;
   const bool closeRequested = watch_.closeRequests > closeRequestsBefore_;
   if (window_->isVisible()) {
     if (expectClosed_) return "a quit while no run was active left the window open";
@@ -304,9 +434,9 @@ std::string StressSession::CheckIdle() {
   std::sort(expected.begin(), expected.end());
   if (SortedValues() != expected)
     return "positions 1..anzahl are not a permutation of the values generated last";
-  if (expectSorted_ && watch_.runs == runsBefore_ + 1 && watch_.guardStops == guardStopsBefore_ &&
-      !std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl))
+  if (RanUndisturbed() && !std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl))
     return "a run that nobody stopped left the values unsorted";
+  if (const std::string fault = CheckTempo(); !fault.empty()) return fault;
 
   const std::string separator = QLocale().decimalPoint().toStdString();
   if (window_->Label7->text().toStdString() != CountText(vergleiche, separator))
@@ -331,11 +461,34 @@ std::string StressSession::CheckIdle() {
   return {};
 }
 
+// What the slider shows is the pace of the runs from now on, and no run's playback is left over.
+std::string StressSession::CheckTempo() {
+  const int position = window_->TrackBar1->value();
+  if (window_->Label10->text().toStdString() != TempoText(position))
+    return "Label10 shows " + Text(window_->Label10->text()) + " at slider position " +
+           std::to_string(position);
+  WindowRunHost& host = window_->RunHostOfPlot();
+  if (host.Pacing()->Rate() != kTempoRates[position])
+    return "runs are paced at " + std::to_string(host.Pacing()->Rate()) +
+           " steps a second at slider position " + std::to_string(position);
+  if (host.Pacing()->Logging()) return "the pacer still logs a run in the idle loop";
+  if (host.ShownValues() != feld) return "the plot is to show other values than feld when idle";
+  return {};
+}
+
+bool StressSession::RanUndisturbed() const {
+  return expectSorted_ && watch_.runs == runsBefore_ + 1 && watch_.guardStops == guardStopsBefore_;
+}
+
 StressSession::Figures StressSession::Summary() const {
   Figures figures = figures_;
   figures.runs = watch_.runs;
   figures.nestedRuns = watch_.nestedRuns;
   figures.guardStops = watch_.guardStops;
+  figures.guardStopsInWaits = watch_.guardStopsInWaits;
+  figures.quitsInWaits = watch_.closeRequestsInWaits;
+  figures.runsStartedInWaits = watch_.runsStartedInWaits;
+  figures.waits = clock_.Waits();
   figures.deepestNesting = watch_.deepestNesting;
   figures.regenerations = LastGeneration().generations - generationsBefore_;
   return figures;

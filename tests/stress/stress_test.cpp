@@ -23,7 +23,26 @@ void Print(uint64_t seed, const StressSession::Figures& figures) {
             << figures.largestCount << "; runs per algorithm:";
   for (int64_t runs : figures.runsPerAlgorithm)
     std::cout << ' ' << runs;
-  std::cout << std::endl;
+  std::cout << "; " << figures.pacedRuns << " paced runs (" << figures.pausedRuns << " paused, "
+            << figures.finishedPacedRuns << " finished undisturbed, " << figures.runsStartedInWaits
+            << " runs started and " << figures.quitsInWaits << " quits inside their waits, "
+            << figures.guardStopsInWaits << " stopped by the guard after waiting), "
+            << figures.waits << " waits, " << figures.tempoChanges << " tempo changes ("
+            << figures.tempoChangesInWaits << " inside waits, " << figures.pausesLeftInWaits
+            << " leaving a pause)" << std::endl;
+}
+
+// Every path of paced runs that a long session is sure to take: a figure of 0 means the input
+// no longer reaches it.
+void ExpectPacedPathsTaken(const StressSession::Figures& figures) {
+  EXPECT_GT(figures.pacedRuns, 0);
+  EXPECT_GT(figures.pausedRuns, 0);
+  EXPECT_GT(figures.finishedPacedRuns, 0);
+  EXPECT_GT(figures.runsStartedInWaits, 0);
+  EXPECT_GT(figures.quitsInWaits, 0);
+  EXPECT_GT(figures.guardStopsInWaits, 0);
+  EXPECT_GT(figures.tempoChangesInWaits, 0);
+  EXPECT_GT(figures.pausesLeftInWaits, 0);
 }
 
 // SORT_STRESS_SEED picks the first seed, SORT_STRESS_SEEDS how many seeds follow it, and
@@ -43,7 +62,9 @@ TEST(Stress, RandomUserActionsKeepTheWindowAndTheValuesSound) {
                            << "); replay with SORT_STRESS_SEED=" << seed
                            << " SORT_STRESS_ACTIONS=" << step;
     }
-    Print(seed, session.Summary());
+    const StressSession::Figures figures = session.Summary();
+    Print(seed, figures);
+    if (actions >= kDefaultActions) ExpectPacedPathsTaken(figures);
   }
   QLocale::setDefault(saved);
 }

@@ -9,10 +9,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/tfhaupt.h"
 #include "dispatch_scheduler.h"
@@ -24,10 +29,13 @@
 namespace {
 
 constexpr const char* kCommandNames[] = {
-    "Sortieren",    "Zuruecksetzen", "algorithm", "arrangement", "arrow up",
-    "arrow down",   "key Up",        "key Down",  "Esc",         "Ende",
-    "close button", "maximise",      "restore",   "resize",      "repaint plot",
+    "Sortieren", "Zuruecksetzen", "algorithm",    "arrangement", "arrow up",     "arrow down",
+    "key Up",    "key Down",      "Esc",          "Ende",        "close button", "maximise",
+    "restore",   "resize",        "repaint plot", "tempo drag",  "tempo click",  "tempo key",
 };
+// The slider's keys, as kTempoKey numbers them.
+constexpr Qt::Key kTempoKeys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
 
 struct ClickTarget {
   QWidget* widget;
@@ -36,6 +44,52 @@ struct ClickTarget {
 
 QPoint Centre(const QWidget* widget) {
   return widget->rect().center();
+}
+
+int TempoPosition(const QSlider& slider, int argument) {
+  return argument % (slider.maximum() + 1);
+}
+
+// Where the slider's handle is drawn while it stands at `position`: what QSlider itself asks its
+// style for.
+QPoint HandleCentre(const QSlider& slider, int position) {
+  QStyleOptionSlider option;
+  option.initFrom(&slider);
+  option.orientation = slider.orientation();
+  option.minimum = slider.minimum();
+  option.maximum = slider.maximum();
+  option.singleStep = slider.singleStep();
+  option.pageStep = slider.pageStep();
+  option.tickPosition = slider.tickPosition();
+  option.tickInterval = slider.tickInterval();
+  option.upsideDown = slider.invertedAppearance() != (option.direction == Qt::RightToLeft);
+  option.sliderPosition = position;
+  option.sliderValue = position;
+  return slider.style()
+      ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
+      .center();
+}
+
+// The points of a drag of the handle from where it stands by way of `via` to `target`: the press
+// on the handle, a move over every position on the way, and the release.
+std::vector<QPoint> DragPath(const QSlider& slider, int via, int target) {
+  std::vector<QPoint> path{HandleCentre(slider, slider.value())};
+  int position = slider.value();
+  for (const int end : {via, target}) {
+    while (position != end) {
+      position += end < position ? -1 : 1;
+      path.push_back(HandleCentre(slider, position));
+    }
+  }
+  path.push_back(path.back());
+  return path;
+}
+
+std::vector<QPoint> DragPath(const QSlider& slider, int argument) {
+  const int positions = slider.maximum() + 1;
+  const int detour = argument / positions;
+  const int via = detour == 0 ? slider.value() : (detour - 1) % positions;
+  return DragPath(slider, via, argument % positions);
 }
 
 std::optional<ClickTarget> MouseTarget(Tfhaupt& window, const Action& action) {
@@ -58,6 +112,10 @@ std::optional<ClickTarget> MouseTarget(Tfhaupt& window, const Action& action) {
       return ClickTarget{window.UpDown1->DownArrow(), Centre(window.UpDown1->DownArrow())};
     case Command::kEnde:
       return ClickTarget{window.MM1, window.MM1->actionGeometry(window.M1).center()};
+    case Command::kTempoClick:
+      return ClickTarget{
+          window.TrackBar1,
+          HandleCentre(*window.TrackBar1, TempoPosition(*window.TrackBar1, action.argument))};
     default:
       return std::nullopt;
   }
@@ -70,9 +128,10 @@ std::optional<Qt::Key> EditKey(Command command) {
 }
 
 QWidget* EscapeFocus(Tfhaupt& window, int argument) {
-  QWidget* controls[] = {window.LB1, window.Edit1, window.D1, window.D2,
-                         window.RadioGroup1->Item(0)};
-  return controls[argument % 5];
+  QWidget* controls[] = {
+      window.LB1,      window.Edit1, window.D1, window.D2, window.RadioGroup1->Item(0),
+      window.TrackBar1};
+  return controls[argument % std::size(controls)];
 }
 
 void PostMouseClick(const ClickTarget& target) {
@@ -84,6 +143,30 @@ void PostMouseClick(const ClickTarget& target) {
   QCoreApplication::postEvent(
       target.widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                                      Qt::NoButton, Qt::NoModifier));
+}
+
+QMouseEvent* MouseEvent(QEvent::Type type, const QWidget& widget, QPoint at,
+                        Qt::MouseButtons held) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  return new QMouseEvent(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, held,
+                         Qt::NoModifier);
+}
+
+void PostMouseDrag(QWidget* widget, const std::vector<QPoint>& path) {
+  QCoreApplication::postEvent(
+      widget, MouseEvent(QEvent::MouseButtonPress, *widget, path.front(), Qt::LeftButton));
+  for (size_t i = 1; i + 1 < path.size(); ++i)
+    QCoreApplication::postEvent(widget,
+                                MouseEvent(QEvent::MouseMove, *widget, path[i], Qt::LeftButton));
+  QCoreApplication::postEvent(
+      widget, MouseEvent(QEvent::MouseButtonRelease, *widget, path.back(), Qt::NoButton));
+}
+
+void DragNow(QWidget* widget, const std::vector<QPoint>& path) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, path.front());
+  for (size_t i = 1; i + 1 < path.size(); ++i)
+    QTest::mouseMove(widget, path[i]);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, path.back());
 }
 
 void PostKey(QWidget* target, Qt::Key key) {
@@ -140,6 +223,13 @@ void UserInput::Now(Tfhaupt& window, const Action& action) {
     return;
   }
   switch (action.command) {
+    case Command::kTempoDrag:
+      DragNow(window.TrackBar1, DragPath(*window.TrackBar1, action.argument));
+      return;
+    case Command::kTempoKey:
+      window.TrackBar1->setFocus();
+      QTest::keyClick(window.TrackBar1, kTempoKeys[action.argument % std::size(kTempoKeys)]);
+      return;
     case Command::kEscape: {
       QWidget* focus = EscapeFocus(window, action.argument);
       focus->setFocus();
@@ -178,6 +268,17 @@ bool UserInput::PostRaw(Tfhaupt& window, const Action& action) {
   }
   if (const auto key = EditKey(action.command)) {
     PostKey(window.Edit1, *key);
+    return true;
+  }
+  if (action.command == Command::kTempoDrag) {
+    PostMouseDrag(window.TrackBar1, DragPath(*window.TrackBar1, action.argument));
+    return true;
+  }
+  if (action.command == Command::kTempoKey) {
+    // The slider takes the focus as the keys are queued; posted to it, they reach it even where
+    // other input has moved the focus on by then.
+    window.TrackBar1->setFocus();
+    PostKey(window.TrackBar1, kTempoKeys[action.argument % std::size(kTempoKeys)]);
     return true;
   }
   if (action.command == Command::kCloseButton && window.windowHandle() != nullptr) {

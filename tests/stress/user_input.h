@@ -23,10 +23,17 @@ enum class Command {
   kRestore,
   kResize,       // the window grows by `argument` steps beyond its designed size
   kRepaintPlot,  // a paint request: `argument` 0 update of the plot, 1 repaint, 2 whole window
+  // The tempo slider TrackBar1, at position `argument` % 15 where one is named.
+  // The handle dragged there with the mouse across the positions in between; from 15 up, by way
+  // of position (`argument` / 15 - 1) % 15 first, as a drag that overshoots.
+  kTempoDrag,
+  kTempoClick,  // a click on the slider there: beside the handle it moves a page towards it
+  kTempoKey,    // key `argument` % 6 of Left, Right, PageUp, PageDown, Home, End on the slider
 };
 
 // How input arrives: at once through QTest, or posted to the event queue for the next dispatch,
-// as raw mouse, key and close events where Qt takes them so, otherwise as a queued QTest action.
+// as raw mouse (clicks and drags), key and close events where Qt takes them so, otherwise as a
+// queued QTest action.
 enum class Delivery { kNow, kPosted };
 
 struct Action {
