@@ -1,6 +1,7 @@
 // Speed and counts of every algorithm through the very run class the window uses, with a host
 // of its own: mode 0 runs the algorithm alone (values move and count, nothing is drawn), mode 1
-// animates it into a 698 x 698 raster exactly as the window's plot.
+// animates it into a 698 x 698 raster exactly as the window's plot. Beside them, the hand-written
+// insertion sort with the least drawing a move can have (least_drawing.h), the yardstick of mode 1.
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "bench_values.h"
 #include "data/value_set.h"
+#include "least_drawing.h"
 #include "platform/canvas.h"
-#include "platform/pseudo_random.h"
 #include "platform/raster.h"
 #include "platform/stack_limit.h"
 #include "plot/full_repaint.h"
@@ -24,23 +26,20 @@
 
 namespace {
 
-constexpr int32_t kPlotWidth = 698;
-constexpr uint32_t kSeed = 20261216;
-
 class BenchHost : public RunHost {
  public:
   explicit BenchHost(bool animated) {
     if (!animated) return;
-    raster_.emplace(kPlotWidth, kPlotWidth);
+    raster_.emplace(kBenchPlotWidth, kBenchPlotWidth);
     canvas_.emplace(*raster_);
   }
 
   Canvas* PlotCanvas() override { return canvas_ ? &*canvas_ : nullptr; }
   PlotTables& MarkTables() override { return tables_; }
-  int32_t PlotWidth() const override { return kPlotWidth; }
+  int32_t PlotWidth() const override { return kBenchPlotWidth; }
   void ProcessMessages() override { ++dispatches; }
   void RepaintWholePlot() override {
-    if (canvas_) RebuildPlot(*canvas_, tables_, kPlotWidth, kPlotWidth);
+    if (canvas_) RebuildPlot(*canvas_, tables_, kBenchPlotWidth, kBenchPlotWidth);
   }
 
   int64_t dispatches = 0;
@@ -53,13 +52,10 @@ class BenchHost : public RunHost {
 
 void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_t count,
          bool animated) {
-  feld.assign(kFeldLength, 0);
   BenchHost host(animated);
   for (auto _ : state) {
     state.PauseTiming();
-    SetRandomSeed(kSeed);
-    anzahl = count;
-    GenerateValues(arrangement);
+    BenchValues(arrangement, count);
     host.RepaintWholePlot();
     host.dispatches = 0;
     stop = false;
@@ -113,6 +109,7 @@ int main(int argc, char** argv) {
   }
   RaiseStackLimit();
   RegisterAll();
+  RegisterLeastDrawing();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -3,15 +3,18 @@
 //   windowbench run V ARR COUNT          - one run of algorithm V, prints its milliseconds
 //   windowbench stop V ARR COUNT DELAY   - clicks "Abbruch !" DELAY ms into the run, prints the
 //                                          milliseconds from then to the end of the run
+//   windowbench paced V ARR COUNT RATE [STEPS]
+//                                        - a run at RATE steps a second, or its first STEPS steps:
+//                                          its time, its flushes and its live figures' frames
+//   windowbench memory V COUNT RATE      - a run at RATE on a clock that moves only in its waits:
+//                                          the peak of the pacer's log and of resident memory
 // Every run uses the values the benchmark uses: seed 20261216, then the arrangement generated.
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -21,14 +24,11 @@
 
 #include "app/application_setup.h"
 #include "app/tfhaupt.h"
-#include "data/value_set.h"
-#include "platform/pseudo_random.h"
+#include "paced_window.h"
 #include "platform/stack_limit.h"
-#include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
-#include "platform/widgets/radio_group.h"
-#include "platform/widgets/up_down.h"
-#include "run/result_text.h"
+#include "run/run_state.h"
+#include "window_choice.h"
 
 namespace {
 
@@ -64,21 +64,8 @@ class FirstPaintProbe : public QObject {
   bool seen_ = false;
 };
 
-void Select(Tfhaupt& window, int verfahren, int arrangement, int count) {
-  for (int row = 0; row < window.LB1->count(); ++row) {
-    if (AlgorithmNumber(window.LB1->item(row)->text().toStdString()) == verfahren) {
-      window.LB1->setCurrentRow(row);
-    }
-  }
-  window.UpDown1->SetPosition(count);
-  window.RadioGroup1->SetItemIndex(arrangement);
-  SetRandomSeed(20261216);
-  QTest::mouseClick(window.D2, Qt::LeftButton);
-  QCoreApplication::processEvents();
-}
-
 int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfterMs) {
-  Select(window, verfahren, arrangement, count);
+  ChooseRun(window, verfahren, arrangement, count);
   const Clock::time_point start = Clock::now();
   Clock::time_point stopDue{};
   if (stopAfterMs >= 0) {
@@ -94,6 +81,7 @@ int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfte
   } else {
     std::printf("stop_latency_ms %.3f\n", MillisecondsSince(stopDue));
   }
+  std::printf("steps %lld\n", static_cast<long long>(vergleiche + tauschungen));
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
   return 0;
 }
@@ -115,12 +103,25 @@ int main(int argc, char** argv) {
     window.show();
     return QApplication::exec();
   }
+  if (mode == "paced" && (argc == 6 || argc == 7)) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    return MeasurePacedRun(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                           std::atoll(argv[5]), argc == 7 ? std::atoll(argv[6]) : -1);
+  }
+  if (mode == "memory" && argc == 5) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    return MeasurePacedMemory(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]));
+  }
   if ((mode == "run" && argc == 5) || (mode == "stop" && argc == 6)) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     const int stopAfter = mode == "stop" ? std::atoi(argv[5]) : -1;
     return Run(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), stopAfter);
   }
-  std::fprintf(stderr, "usage: windowbench startup | run V ARR COUNT | stop V ARR COUNT DELAY\n");
+  std::fprintf(stderr,
+               "usage: windowbench startup | run V ARR COUNT | stop V ARR COUNT DELAY |\n"
+               "       paced V ARR COUNT RATE [STEPS] | memory V COUNT RATE\n");
   return 2;
 }

@@ -1,0 +1,139 @@
+#include "paced_window.h"
+
+#include <sys/resource.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "app/tfhaupt.h"
+#include "app/window_run_host.h"
+#include "paint_log.h"
+#include "platform/tick_count.h"
+#include "run/pacer.h"
+#include "run/run_state.h"
+#include "window_choice.h"
+
+namespace {
+
+using Clock = PaintLog::Clock;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Prints the median, the 95th percentile (nearest rank) and the largest of `values`.
+void PrintSpread(const char* name, std::vector<double> values) {
+  if (values.empty()) {
+    std::printf("%s - - -\n", name);
+    return;
+  }
+  std::sort(values.begin(), values.end());
+  const auto rank = [&](double q) {
+    const size_t index = static_cast<size_t>(q * static_cast<double>(values.size()) + 0.999999);
+    return values[std::clamp<size_t>(index, 1, values.size()) - 1];
+  };
+  std::printf("%s %.3f %.3f %.3f\n", name, rank(0.5), rank(0.95), values.back());
+}
+
+// A display frame of 60 Hz, the unit of a burst.
+constexpr double kFrameMs = 1000.0 / 60;
+
+// The intervals between the plot's flushes and the steps each change of the live figures added,
+// from the paints up to `until`. A burst is what a change of the figures showed beyond the steps
+// due at `rate` in the time since the change before, in display frames of steps: after a stall
+// of the machine the figures jump as far as the time went on, which is no burst (the stall shows
+// as a long interval between flushes instead).
+void PrintFrames(const std::vector<PaintLog::Paint>& paints, Clock::time_point until,
+                 int64_t rate) {
+  std::vector<double> flushIntervals;
+  std::vector<double> stepsPerFrame;
+  double largestBurst = 0;
+  std::optional<Clock::time_point> lastFlush;
+  std::optional<PaintLog::Paint> lastFigures;
+  for (const PaintLog::Paint& paint : paints) {
+    if (paint.at > until) break;
+    if (paint.plot) {
+      if (lastFlush) flushIntervals.push_back(Milliseconds(paint.at - *lastFlush));
+      lastFlush = paint.at;
+      continue;
+    }
+    // Both labels of the counts paint when both change; the first paint shows the new figures.
+    if (paint.rounded || (lastFigures && paint.steps == lastFigures->steps)) continue;
+    if (lastFigures) {
+      const double steps = static_cast<double>(paint.steps - lastFigures->steps);
+      const double due =
+          static_cast<double>(rate) * Milliseconds(paint.at - lastFigures->at) / 1000;
+      stepsPerFrame.push_back(steps);
+      largestBurst =
+          std::max(largestBurst, (steps - due) / (static_cast<double>(rate) * kFrameMs / 1000));
+    }
+    lastFigures = paint;
+  }
+  std::printf("flushes %zu\n", flushIntervals.size() + (lastFlush ? 1 : 0));
+  PrintSpread("flush_interval_ms", flushIntervals);
+  PrintSpread("steps_per_frame", stepsPerFrame);
+  std::printf("largest_burst_frames %.3f\n", largestBurst);
+}
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int MeasurePacedRun(Tfhaupt& window, int32_t verfahren, int32_t arrangement, int32_t count,
+                    int64_t rate, int64_t stepsToWatch) {
+  ChooseRun(window, verfahren, arrangement, count);
+  if (!ChooseTempo(window, rate)) {
+    std::fprintf(stderr, "no tempo of %lld /s\n", static_cast<long long>(rate));
+    return 2;
+  }
+  PaintLog log(window);
+  std::optional<PaintLog::Paint> watched;
+  if (stepsToWatch >= 0) {
+    log.onPaint = [&](const PaintLog::Paint& paint) {
+      if (watched || paint.plot || paint.steps < stepsToWatch) return;
+      watched = paint;
+      QTimer::singleShot(0, &window, [&window] { QTest::mouseClick(window.D1, Qt::LeftButton); });
+    };
+  }
+  const Clock::time_point start = Clock::now();
+  QTest::mouseClick(window.D1, Qt::LeftButton);
+  const Clock::time_point end = Clock::now();
+  std::printf("run_ms %.3f\n", Milliseconds(end - start));
+  std::printf("steps %lld\n", static_cast<long long>(vergleiche + tauschungen));
+  if (watched) {
+    std::printf("watched_steps %lld\n", static_cast<long long>(watched->steps));
+    std::printf("watched_ms %.3f\n", Milliseconds(watched->at - start));
+  }
+  PrintFrames(log.Paints(), watched ? watched->at : end, rate);
+  return 0;
+}
+
+int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_t rate) {
+  ChooseRun(window, verfahren, 0, count);
+  if (!ChooseTempo(window, rate)) {
+    std::fprintf(stderr, "no tempo of %lld /s\n", static_cast<long long>(rate));
+    return 2;
+  }
+  WindowRunHost& host = window.RunHostOfPlot();
+  uint32_t now = TickCount();
+  host.clock = [&now] { return now; };
+  host.wait = [&now](uint32_t milliseconds) { now += milliseconds; };
+  Pacer& pacer = *host.Pacing();
+  pacer.TakePeakLoggedMarks();
+  const Clock::time_point start = Clock::now();
+  QTest::mouseClick(window.D1, Qt::LeftButton);
+  std::printf("run_ms %.3f\n", Milliseconds(Clock::now() - start));
+  std::printf("steps %lld\n", static_cast<long long>(vergleiche + tauschungen));
+  std::printf("peak_logged_marks %zu\n", pacer.TakePeakLoggedMarks());
+  std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
+  return 0;
+}
