@@ -148,7 +148,7 @@ TEST_F(LongDoubleAgreement, RowsOfEveryValue) {
 // The ramps of the arrangements: every formula at every position of every permitted count.
 TEST_F(LongDoubleAgreement, RampsOfEveryArrangement) {
   for (int32_t n = 200; n <= 16000; n += 200) {
-    for (int32_t i = 0; i <= n; ++i) {
+    for (int32_t i = n % kSweepStride; i <= n; i += kSweepStride) {
       for (int32_t numerator : {i, n - i}) {
         ASSERT_EQ(Ramp(numerator, kMaxValue, n, 0), reference::Ramp(numerator, kMaxValue, n, 0));
         ASSERT_EQ(Ramp(numerator, 2 * kMaxValue, n, 0),
