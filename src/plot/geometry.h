@@ -9,10 +9,19 @@
 // precision and in the order of operations given, since the order can decide a half. The count
 // n is at least 1.
 
+// The quotient w / n that the columns by quotient of all positions share.
+inline Extended ColumnStep(int32_t w, int32_t n) {
+  return Extended(w) / n;
+}
+
+// Column of position p at the step w / n, rounded on its own.
+inline int32_t ColumnAtStep(const Extended& step, int32_t p) {
+  return static_cast<int32_t>((step * p).RoundHalfEven());
+}
+
 // Column of position p of n with the quotient w / n taken first (full repaint, pair erase).
 inline int32_t ColumnByQuotient(int32_t w, int32_t n, int32_t p) {
-  const Extended step = Extended(w) / n;
-  return static_cast<int32_t>((step * p).RoundHalfEven());
+  return ColumnAtStep(ColumnStep(w, n), p);
 }
 
 // Column of position p of n with the product w * p taken first (single erase).
