@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a release build, then an AddressSanitizer and
-# UndefinedBehaviorSanitizer build. ctest's summary of the second is the last line.
+# UndefinedBehaviorSanitizer build. Then the core and its tests once more, cross-built for 64-bit
+# ARM and run through qemu-aarch64. ctest's summary of that third build is the last line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -19,3 +20,11 @@ build_and_test "$root/out/release" -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test "$root/out/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORT_SANITIZE=ON
+
+# The core computes the same on another processor. The comparisons with x86's long double skip
+# there, where it has 113 bits; left out, they do not list themselves after ctest's summary.
+arm64="$root/out/arm64"
+cmake -S "$root" -B "$arm64" -DSORT_WERROR=ON -DSORT_CORE_ONLY=ON \
+  --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" >/dev/null
+cmake --build "$arm64" -j"$jobs"
+(cd "$arm64" && ctest --output-on-failure -j"$jobs" -E '^LongDoubleAgreement\.')

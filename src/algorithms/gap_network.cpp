@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "algorithms/comb_gap.h"
 #include "data/value_set.h"
+#include "platform/extended.h"
 #include "run/run_host.h"
 #include "run/run_state.h"
 #include "run/sort_run.h"
@@ -38,12 +40,11 @@ void SortRun::CombSortWhole() {
 
 void SortRun::CombSort(double factor) {
   const int32_t n = anzahl;
+  const Extended shrink = Extended::FromDouble(factor);
   int32_t gap = n;
   bool sorted = false;
   do {
-    // The quotient is taken in extended precision and truncated, never rounded.
-    gap = static_cast<int32_t>(static_cast<long double>(gap) / static_cast<long double>(factor));
-    if (gap == 0) gap = 1;
+    gap = NextCombGap(gap, shrink);
     sorted = true;
     for (int32_t i = 1; i <= n - gap; ++i) {
       ++vergleiche;

@@ -1,19 +1,13 @@
 #include "data/value_set.h"
 
+#include "data/ramp.h"
 #include "platform/pseudo_random.h"
-#include "platform/rounding.h"
 
 sfeld feld;
 int32_t anzahl = 0;
 std::function<void()> onValuesGenerated;
 
 namespace {
-
-// Round(numerator * scale / n - offset) in extended precision, in that order of operations.
-int32_t Ramp(int32_t numerator, int32_t scale, int32_t n, int32_t offset = 0) {
-  const long double quotient = static_cast<long double>(numerator) * scale / n;
-  return static_cast<int32_t>(RoundHalfEven(quotient - offset));
-}
 
 int32_t Rising(int32_t i, int32_t n) {
   return Ramp(i, kMaxValue, n);

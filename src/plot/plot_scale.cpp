@@ -16,8 +16,9 @@ void PlotScale::Rebuild(int32_t width, int32_t count) {
   if (count <= 0) return;
   quotientColumns_.resize(kFeldLength);
   productColumns_.resize(kFeldLength);
+  const Extended step = ColumnStep(width, count);
   for (int32_t p = 0; p < kFeldLength; ++p) {
-    quotientColumns_[p] = ColumnByQuotient(width, count, p);
+    quotientColumns_[p] = ColumnAtStep(step, p);
     productColumns_[p] = ColumnByProduct(width, count, p);
   }
 }

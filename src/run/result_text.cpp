@@ -2,16 +2,17 @@
 
 #include <charconv>
 
+#include "platform/extended.h"
 #include "platform/real_format.h"
 
 std::string TimeText(uint32_t milliseconds, std::string_view decimalSeparator) {
-  const long double seconds = static_cast<long double>(milliseconds) / 1000;
+  const Extended seconds = Extended(milliseconds) / 1000;
   return FormatGeneral(seconds, 15, decimalSeparator) + " s";
 }
 
 std::string CountText(int64_t count, std::string_view decimalSeparator) {
   if (count <= 1000000) return std::to_string(count);
-  const long double millions = static_cast<long double>(count) / 1000000;
+  const Extended millions = Extended(count) / 1000000;
   return FormatGeneral(millions, 4, decimalSeparator) + " Mill.";
 }
 
