@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Registers Reference/InsertionLeastDrawing/16000: an insertion sort written out by hand on the

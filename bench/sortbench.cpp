@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and counts of every algorithm through the very run class the window uses, with a host
 // of its own: mode 0 runs the algorithm alone (values move and count, nothing is drawn), mode 1
 // animates it into a 698 x 698 raster exactly as the window's plot. Beside them, the hand-written

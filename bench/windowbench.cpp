@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the real window on whatever platform Qt runs on (the report runs it under Xvfb):
 //   windowbench startup                  - prints the wall-clock time of the plot's first paint
 //   windowbench run V ARR COUNT          - one run of algorithm V, prints its milliseconds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/tempo.gif: a paced run in the real window, shown on an X server of its own.
 # Insert-Sort sorts 200 "unsortiert" values at 3000 steps a second, chosen with the keyboard as a
 # user would; the window is captured about every 100 ms (capture_window.py) until the sorted

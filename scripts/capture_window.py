@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Captures an X window about every 100 ms as OUTPUT/frameNNNN.ppm while its picture changes.
 
 The first frame is the picture before the change, which the command after -- starts; the

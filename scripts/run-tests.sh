@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test twice: a release build, then an AddressSanitizer and
 # UndefinedBehaviorSanitizer build. Then the core and its tests once more, cross-built for 64-bit
 # ARM and run through qemu-aarch64. ctest's summary of that third build is the last line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/screenshot.png from the real window, shown on an X server of its own.
 # Usage: scripts/screenshot.sh PROGRAM [OUTPUT_PNG]
 #   PROGRAM     the built sortierverfahren binary (this script builds nothing)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross compiling for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu; the tests run through
 # qemu-aarch64 (Debian's qemu-user), which finds the target's loader and libraries under
 # /usr/aarch64-linux-gnu. Meant for the core build:

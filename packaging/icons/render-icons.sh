@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed PNG icons from sortierverfahren.svg; run it after changing the SVG.
 # rsvg-convert (Debian: librsvg2-bin) is required because ImageMagick's own SVG renderer
 # softens the grid-aligned marks.

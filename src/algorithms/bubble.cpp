@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bubble-Sort 1 carries the smallest value of the unsorted tail down to the front; Bubble-Sort 2
 // compares one fixed position with every later one. Both dispatch messages once per pass.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Four sorts that change the value set only by exchanging two elements. Each dispatches messages
 // once per pass (Shaker-Sort once per double pass) and returns there when a stop is requested.
 

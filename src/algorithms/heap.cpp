@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heap-Sort and Heapsort (Bottom-Up) build a max-heap rooted at position 1 (children of k at 2k
 // and 2k + 1), then move the root to the end of the shrinking heap and sift the new root down.
 // They differ only in the sift. Their yield points lie between complete sifts, where feld holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three insertion sorts, which move values one at a time with Place, and Select-Sort, which
 // exchanges two at a time. Shell-Sort dispatches messages after every insertion, the others
 // once per pass; an insertion always ends with its held value placed, so a stop never loses one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick-Sort partitions around the value at the middle of its range and recurses into both
 // parts. B-Sort partitions the same way, but its scans also bubble each element past its
 // neighbour, so each scan carries its side's extreme value to the border and a side whose scan

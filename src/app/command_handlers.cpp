@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command handlers of the main window. Each can run in the idle event loop and also inside
 // a yield point of a running sort, so each tests `stop` before it does anything.
 

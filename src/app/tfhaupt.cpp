@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls with their places, colours, captions and fonts, and the wiring
 // of their events to the command handlers (command_handlers.cpp).
 

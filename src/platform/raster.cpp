@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/raster.h"
 
 Raster::Raster(int32_t width, int32_t height, Color fill) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/full_repaint.h"
 
 #include "data/value_set.h"

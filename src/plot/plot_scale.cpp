@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/plot_scale.h"
 
 #include "data/value_set.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/plot_tables.h"
 
 const PlotScale& PlotTables::Prepare(const Raster& raster, int32_t width, int32_t count) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/sort_run.h"
 
 #include "data/value_set.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every algorithm of the algorithm table does alike, one table of named rows per behaviour:
 // it sorts every arrangement, handles a single value, makes the figures its rows give, stops at
 // the yield point that finds stop set, and leaves the values to a run started in that yield

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where extended precision gives the exact result, rounded: the arrangements' ramps, the column
 // with the product taken first, Comb-Sort's gap, the time and the counts in the result labels.
 // Checked against whole-number arithmetic over every input the program can give, or a broad

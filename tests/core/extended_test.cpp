@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended real on its own: exact conversions, each operation rounded to 64 bits with an
 // exact half going to the even significand, and the 128-bit arithmetic under it. These
 // expectations hold on every processor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended against x86's long double, which the program used before and which has the same
 // 64-bit significand and rounding: every operation, and every result of the formulas that the
 // program evaluates in extended precision, over every input it can give them where that takes

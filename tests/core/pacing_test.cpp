@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs paced for watching: the host's clock is driven by the test, each wait of a playback moving
 // it on by the time the wait asks for, so the tests never sleep.
 

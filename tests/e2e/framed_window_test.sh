@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a window manager, which puts a frame with a title bar round it only
 # after the window is mapped, and checks that the window is centred on the screen with that
 # frame. Openbox is the window manager: small, and it reports its frames (_NET_FRAME_EXTENTS).

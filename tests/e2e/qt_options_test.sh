@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program takes no command line: started with Qt's own options for the caption, the place
 # and size, the layout direction, the style and the X11 resource name, its window must be the
 # same as without them. Starts the program twice on one X server and compares the two windows.

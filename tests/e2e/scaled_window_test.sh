@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on an X server whose desktop says 192 dpi (the X resource Xft.dpi, as a
 # desktop's scaling setting of 200 % writes it) and checks that the window is scaled by 2: twice
 # its size in device pixels, a plot in which every pixel is a sharp 2 x 2 block, and text drawn

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on an X server of its own, checks the window, its place and the plot on the
 # screen, and ends the program with Esc typed through the X test extension, as a user would.
 # Usage: window_test.sh PROGRAM DESKTOP_ENTRY

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: they start the real program on an X server of their own
 # (xvfb-run, which sets DISPLAY and ends the server with the script) and look at its window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time a run shows comes from the window's run host's clock, which the tests drive.
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tempo slider and paced runs in the window. The run host's clock and wait are the test's:
 // a wait moves the clock on by the time asked for and handles the pending events, so the tests
 // drive the time and never sleep.

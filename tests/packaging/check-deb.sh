@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-deb.sh BUILD_DIR EXPECTED_FILE_LIST SOURCE_DIR
 # Builds the Debian package from the build tree with CPack in a temporary directory and checks its
 # control fields and its contents, and runs lintian on it where it is installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-icons-rendered.sh ICON_DIR
 # The committed PNG icons must be what the SVG renders to, so an edit of the SVG cannot be
 # forgotten in them (packaging/icons/render-icons.sh renders them again).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-install.sh BUILD_DIR EXPECTED_FILE_LIST
 # Installs the build into a temporary root and checks that exactly the expected files arrive: the
 # program and its desktop integration, and nothing of the tests or the benchmark.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-licence.sh SOURCE_DIR METAINFO_FILE
 # The project is free software under the GPL, version 3 or later: the licence's text in LICENSE,
 # the licence in the AppStream data, and the Debian copyright file that the package carries.

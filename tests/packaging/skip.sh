@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the packaging tests. CTest reports exit code 77 as "skipped" (SKIP_RETURN_CODE).
 skip_unless_available() {

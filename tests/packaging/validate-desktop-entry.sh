@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: validate-desktop-entry.sh DESKTOP_FILE
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=skip.sh

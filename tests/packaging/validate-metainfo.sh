@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: validate-metainfo.sh METAINFO_FILE PROJECT_VERSION
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=skip.sh

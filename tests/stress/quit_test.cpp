@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's end in every state of a run, at full tempo, in a paced playback and at "Pause":
 // the window is built and shown as the program does it, the event loop runs, and the quit arrives
 // as queued input. The event loop must end, only after every run has returned, with the value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program's reals as they were computed in `long double` before Extended: with GCC or Clang

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/list_box.h"
 
 #include <QStyledItemDelegate>
