@@ -27,18 +27,20 @@ double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Prints the median, the 95th percentile (nearest rank) and the largest of `values`.
+// The value at quantile q of sorted `values` by nearest rank.
+double Rank(const std::vector<double>& values, double q) {
+  const size_t index = static_cast<size_t>(q * static_cast<double>(values.size()) + 0.999999);
+  return values[std::clamp<size_t>(index, 1, values.size()) - 1];
+}
+
+// Prints the median, the 95th percentile and the largest of `values`.
 void PrintSpread(const char* name, std::vector<double> values) {
   if (values.empty()) {
     std::printf("%s - - -\n", name);
     return;
   }
   std::sort(values.begin(), values.end());
-  const auto rank = [&](double q) {
-    const size_t index = static_cast<size_t>(q * static_cast<double>(values.size()) + 0.999999);
-    return values[std::clamp<size_t>(index, 1, values.size()) - 1];
-  };
-  std::printf("%s %.3f %.3f %.3f\n", name, rank(0.5), rank(0.95), values.back());
+  std::printf("%s %.3f %.3f %.3f\n", name, Rank(values, 0.5), Rank(values, 0.95), values.back());
 }
 
 // A display frame of 60 Hz, the unit of a burst.
@@ -48,12 +50,13 @@ constexpr double kFrameMs = 1000.0 / 60;
 // from the paints up to `until`. A burst is what a change of the figures showed beyond the steps
 // due at `rate` in the time since the change before, in display frames of steps: after a stall
 // of the machine the figures jump as far as the time went on, which is no burst (the stall shows
-// as a long interval between flushes instead).
+// as a long interval between flushes instead). A stall between the figures' change and their
+// paint still looks like one, so the 99th percentile stands for the run, beside the largest.
 void PrintFrames(const std::vector<PaintLog::Paint>& paints, Clock::time_point until,
                  int64_t rate) {
   std::vector<double> flushIntervals;
   std::vector<double> stepsPerFrame;
-  double largestBurst = 0;
+  std::vector<double> bursts;
   std::optional<Clock::time_point> lastFlush;
   std::optional<PaintLog::Paint> lastFigures;
   for (const PaintLog::Paint& paint : paints) {
@@ -70,15 +73,16 @@ void PrintFrames(const std::vector<PaintLog::Paint>& paints, Clock::time_point u
       const double due =
           static_cast<double>(rate) * Milliseconds(paint.at - lastFigures->at) / 1000;
       stepsPerFrame.push_back(steps);
-      largestBurst =
-          std::max(largestBurst, (steps - due) / (static_cast<double>(rate) * kFrameMs / 1000));
+      bursts.push_back((steps - due) / (static_cast<double>(rate) * kFrameMs / 1000));
     }
     lastFigures = paint;
   }
   std::printf("flushes %zu\n", flushIntervals.size() + (lastFlush ? 1 : 0));
   PrintSpread("flush_interval_ms", flushIntervals);
   PrintSpread("steps_per_frame", stepsPerFrame);
-  std::printf("largest_burst_frames %.3f\n", largestBurst);
+  std::sort(bursts.begin(), bursts.end());
+  std::printf("burst_frames_p99 %.3f\n", bursts.empty() ? 0.0 : std::max(Rank(bursts, 0.99), 0.0));
+  std::printf("burst_frames_max %.3f\n", bursts.empty() ? 0.0 : std::max(bursts.back(), 0.0));
 }
 
 long PeakResidentKilobytes() {
