@@ -11,14 +11,12 @@
 #include "run/run_state.h"
 #include "run/sort_run.h"
 
-namespace {
-
 // A Bitonic-Sort stopped between stages can leave padding inside the data and values of the set
 // beyond it. Trades every padding value in 1..anzahl for a value of the set from anzahl + 1..a,
 // by direct writes that are neither drawn nor counted; tells whether it moved anything. anzahl
 // is read afresh because a regeneration inside the last yield point may have changed it, while
 // partners come only from the padded range fixed at the start, so positions stay inside feld.
-bool TradeBackPadding(int32_t a) {
+bool SortRun::TradeBackPadding(int32_t a) {
   bool traded = false;
   int32_t partner = anzahl + 1;
   for (int32_t p = 1; p <= anzahl; ++p) {
@@ -31,8 +29,6 @@ bool TradeBackPadding(int32_t a) {
   }
   return traded;
 }
-
-}  // namespace
 
 void SortRun::CombSortWhole() {
   // The shrink factor as a double, as the list item gives it.

@@ -19,53 +19,56 @@ int32_t Falling(int32_t i, int32_t n) {
 
 }  // namespace
 
-void GenerateValues(int32_t k) {
-  const int32_t n = anzahl;
+bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random) {
   const int32_t h = n / 2;
   const int32_t t = n / 3;
   switch (k) {
     case 0:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = Random(kMaxValue);
+        values[i] = random.Next(kMaxValue);
       break;
     case 1:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = Falling(i, n);
+        values[i] = Falling(i, n);
       break;
     case 2:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = Rising(i, n);
+        values[i] = Rising(i, n);
       break;
     case 3:
       for (int32_t i = 1; i <= h; ++i)
-        feld[i] = Ramp(i, 2 * kMaxValue, n);
+        values[i] = Ramp(i, 2 * kMaxValue, n);
       for (int32_t i = h + 1; i <= n; ++i)
-        feld[i] = Ramp(n - i, 2 * kMaxValue, n);
+        values[i] = Ramp(n - i, 2 * kMaxValue, n);
       break;
     case 4:
       for (int32_t i = 1; i <= h; ++i)
-        feld[i] = Ramp(n - i, 2 * kMaxValue, n, kMaxValue);
+        values[i] = Ramp(n - i, 2 * kMaxValue, n, kMaxValue);
       for (int32_t i = h + 1; i <= n; ++i)
-        feld[i] = Ramp(i, 2 * kMaxValue, n, kMaxValue);
+        values[i] = Ramp(i, 2 * kMaxValue, n, kMaxValue);
       break;
     case 5:
       for (int32_t i = 1; i <= t; ++i)
-        feld[i] = Rising(i, n);
+        values[i] = Rising(i, n);
       for (int32_t i = t + 1; i <= 2 * t; ++i)
-        feld[i] = 6666 + Random(6666);
+        values[i] = 6666 + random.Next(6666);
       for (int32_t i = 2 * t + 1; i <= n; ++i)
-        feld[i] = Rising(i, n);
+        values[i] = Rising(i, n);
       break;
     case 6:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = (i % 2 != 0) ? Random(kMaxValue) : Rising(i, n);
+        values[i] = (i % 2 != 0) ? random.Next(kMaxValue) : Rising(i, n);
       break;
     case 7:
       for (int32_t i = 1; i <= n; ++i)
-        feld[i] = (i % 2 != 0) ? Falling(i, n) : Rising(i, n);
+        values[i] = (i % 2 != 0) ? Falling(i, n) : Rising(i, n);
       break;
     default:
-      return;
+      return false;
   }
-  if (onValuesGenerated) onValuesGenerated();
+  return true;
+}
+
+void GenerateValues(int32_t k) {
+  if (FillValues(feld, anzahl, k, ProgramRandom()) && onValuesGenerated) onValuesGenerated();
 }

@@ -16,7 +16,14 @@ inline constexpr int32_t kPaddingValue = 32767;
 extern sfeld feld;
 extern int32_t anzahl;
 
-// Fills positions 1..anzahl in arrangement k (0..7); any other k writes nothing.
+class PseudoRandom;
+
+// Fills positions 1..n of `values` in arrangement k (0..7), drawing from `random`; any other k
+// writes nothing and tells so.
+bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random);
+
+// Fills positions 1..anzahl of feld in arrangement k (0..7) from the program's generator; any
+// other k writes nothing.
 void GenerateValues(int32_t k);
 
 // Called after every GenerateValues that wrote a value set; empty unless someone watches the

@@ -3,26 +3,30 @@
 
 #include <chrono>
 
-namespace {
-uint32_t randSeed = 0;
+PseudoRandom& ProgramRandom() {
+  static PseudoRandom random;
+  return random;
 }
 
-void Randomize() {
+uint32_t SeedFromClock() {
   using namespace std::chrono;
   const auto now = system_clock::now();
   const auto sinceMidnight = now - floor<days>(now);
-  SetRandomSeed(static_cast<uint32_t>(duration_cast<milliseconds>(sinceMidnight).count()));
+  return static_cast<uint32_t>(duration_cast<milliseconds>(sinceMidnight).count());
+}
+
+void Randomize() {
+  SetRandomSeed(SeedFromClock());
 }
 
 void SetRandomSeed(uint32_t seed) {
-  randSeed = seed;
+  ProgramRandom().SetSeed(seed);
 }
 
 uint32_t RandomSeed() {
-  return randSeed;
+  return ProgramRandom().Seed();
 }
 
 int32_t Random(int32_t m) {
-  randSeed = randSeed * 134775813u + 1u;
-  return static_cast<int32_t>((static_cast<uint64_t>(randSeed) * static_cast<uint32_t>(m)) >> 32);
+  return ProgramRandom().Next(m);
 }

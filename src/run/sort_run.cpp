@@ -8,7 +8,20 @@
 #include "run/run_state.h"
 
 SortRun::SortRun(RunHost& host, int32_t verfahren)
-    : host(host),
+    : SortRun(host, verfahren, ::feld, ::anzahl, ::vergleiche, ::tauschungen, ::stop) {}
+
+SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state)
+    : SortRun(host, verfahren, state.feld, state.anzahl, state.vergleiche, state.tauschungen,
+              state.stop) {}
+
+SortRun::SortRun(RunHost& host, int32_t verfahren, sfeld& feld, int32_t& anzahl,
+                 int64_t& vergleiche, int64_t& tauschungen, bool& stop)
+    : feld(feld),
+      anzahl(anzahl),
+      vergleiche(vergleiche),
+      tauschungen(tauschungen),
+      stop(stop),
+      host(host),
       canvas(host.PlotCanvas()),
       breite(host.PlotWidth()),
       verfahren(verfahren),

@@ -4,17 +4,25 @@
 #include <cstdint>
 
 #include "algorithms/stooge_silence.h"
+#include "data/value_set.h"
 #include "plot/plot_marks.h"
 #include "run/pacer.h"
+#include "run/run_state.h"
 
 class Canvas;
 class RunHost;
 
 // One sort run: its members are the run frame that RunSort, the algorithms and the element
 // operations share. A run started inside another run's yield point is another object.
+//
+// The run works on the values and counters its members `feld` .. `stop` refer to: the program's
+// own, or a RunState of another thread's. Inside the algorithms the names mean the run's.
 class SortRun {
  public:
+  // A run on the program's values and counters, drawn on the host's plot.
   SortRun(RunHost& host, int32_t verfahren);
+  // A run on a state of its own, which the host must not draw: its canvas must be null.
+  SortRun(RunHost& host, int32_t verfahren, RunState& state);
 
   // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
   void Perform();
@@ -99,6 +107,17 @@ class SortRun {
   void OetPass(int32_t i, int32_t hi);
   void PadForBitonic(int32_t a);
   void RestoreAfterStoppedBitonic(int32_t a);
+  bool TradeBackPadding(int32_t a);
+
+  SortRun(RunHost& host, int32_t verfahren, sfeld& feld, int32_t& anzahl, int64_t& vergleiche,
+          int64_t& tauschungen, bool& stop);
+
+  // First, as the others are initialised from them.
+  sfeld& feld;
+  int32_t& anzahl;
+  int64_t& vergleiche;
+  int64_t& tauschungen;
+  bool& stop;
 
   RunHost& host;
   Canvas* canvas;

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "series/series_figures.h"
+#include "series/series_plan.h"
+
+class QThread;
+class SeriesValues;
+
+struct SeriesResult {
+  SeriesJob job;
+  SeriesFigures figures;
+};
+
+// Runs measuring series in worker threads of its own: each worker takes the next job of the
+// plan and runs it (RunSeriesJob), and the results reach the GUI thread through `resultReady`,
+// in the order the jobs end. The window's state and its runs are untouched, so the window stays
+// responsive and may run sorts of its own meanwhile.
+class SeriesRunner : public QObject {
+  Q_OBJECT
+ public:
+  explicit SeriesRunner(QObject* parent = nullptr);
+  // Cancels a running series and waits for its workers.
+  ~SeriesRunner() override;
+
+  // Starts a series of these algorithms on the arrangement's values from a generator seeded
+  // with `seed`, with `workers` threads (0: one per processor core). A running series is
+  // cancelled first.
+  void Start(const std::vector<int32_t>& algorithms, int32_t arrangement, uint32_t seed,
+             int workers = 0);
+  // Ends the series: every worker stops its run at the next yield point, and the call returns
+  // once no worker is left. The results of the jobs that ended before have all been delivered
+  // by then; `finished` has been emitted.
+  void Cancel();
+
+  bool Running() const { return !threads_.empty(); }
+  int Planned() const { return static_cast<int>(jobs_.size()); }
+  int Done() const { return done_; }
+
+ signals:
+  // On the GUI thread, once per finished job.
+  void resultReady(const SeriesResult& result);
+  // On the GUI thread, after the last result of a series, also of a cancelled one.
+  void finished();
+
+ private:
+  void Work(uint64_t generation);
+  // Hands the results that have arrived to the GUI thread's receivers.
+  void Deliver();
+  // Once the last worker of series `generation` has ended.
+  void Finish(uint64_t generation);
+  void JoinWorkers();
+
+  std::vector<SeriesJob> jobs_;
+  std::unique_ptr<SeriesValues> values_;
+  std::vector<QThread*> threads_;
+  std::atomic<size_t> nextJob_{0};
+  std::atomic<bool> cancel_{false};
+  std::atomic<int> workersLeft_{0};
+  // Counts the series started, so that a late word from the workers of an ended one is ignored.
+  uint64_t generation_ = 0;
+  // Results handed over from the workers, not yet delivered.
+  std::mutex mutex_;
+  std::vector<SeriesResult> arrived_;
+  int done_ = 0;
+};

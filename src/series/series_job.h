@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include "series/series_figures.h"
+#include "series/series_plan.h"
+#include "series/series_values.h"
+
+// Runs one job of a series on the calling thread: the algorithm on a copy of the count's values,
+// in a run state of its own, without drawing, through the same run code as the window's runs.
+// Once `cancel` is set, the run ends at its next yield point and gives no figures.
+std::optional<SeriesFigures> RunSeriesJob(const SeriesJob& job, const SeriesValues& values,
+                                          const std::atomic<bool>& cancel);
