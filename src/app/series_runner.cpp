@@ -17,32 +17,30 @@ constexpr uint kWorkerStackBytes = 64u * 1024 * 1024;
 SeriesRunner::SeriesRunner(QObject* parent) : QObject(parent) {}
 
 SeriesRunner::~SeriesRunner() {
+  // Its receivers may be half destroyed already, as the owner's children go last.
+  blockSignals(true);
   Cancel();
 }
 
 void SeriesRunner::Start(const std::vector<int32_t>& algorithms, int32_t arrangement, uint32_t seed,
                          int workers) {
   Cancel();
-  ++generation_;
   jobs_ = PlanSeries(algorithms);
   values_ = std::make_unique<SeriesValues>(arrangement, seed);
   nextJob_ = 0;
   cancel_ = false;
   done_ = 0;
+  workersEnded_ = 0;
   const int wanted = workers > 0 ? workers : QThread::idealThreadCount();
   const int count = std::min(std::max(wanted, 1), static_cast<int>(jobs_.size()));
-  workersLeft_ = count;
   for (int w = 0; w < count; ++w) {
-    QThread* thread = QThread::create([this, generation = generation_] { Work(generation); });
+    QThread* thread = QThread::create([this] { Work(); });
     thread->setStackSize(kWorkerStackBytes);
     threads_.push_back(thread);
     thread->start();
   }
-  if (count == 0) {
-    const uint64_t generation = generation_;
-    QMetaObject::invokeMethod(
-        this, [this, generation] { Finish(generation); }, Qt::QueuedConnection);
-  }
+  // Nothing to run: the series ends at once, but like any other, from the event loop.
+  if (count == 0) QMetaObject::invokeMethod(this, &SeriesRunner::finished, Qt::QueuedConnection);
 }
 
 void SeriesRunner::Cancel() {
@@ -53,7 +51,7 @@ void SeriesRunner::Cancel() {
   emit finished();
 }
 
-void SeriesRunner::Work(uint64_t generation) {
+void SeriesRunner::Work() {
   for (;;) {
     const size_t index = nextJob_.fetch_add(1);
     if (index >= jobs_.size()) break;
@@ -65,28 +63,28 @@ void SeriesRunner::Work(uint64_t generation) {
     }
     QMetaObject::invokeMethod(this, &SeriesRunner::Deliver, Qt::QueuedConnection);
   }
-  if (workersLeft_.fetch_sub(1) == 1)
-    QMetaObject::invokeMethod(
-        this, [this, generation] { Finish(generation); }, Qt::QueuedConnection);
+  {
+    const std::lock_guard lock(mutex_);
+    ++workersEnded_;
+  }
+  QMetaObject::invokeMethod(this, &SeriesRunner::Deliver, Qt::QueuedConnection);
 }
 
 void SeriesRunner::Deliver() {
   std::vector<SeriesResult> results;
+  bool allEnded = false;
   {
     const std::lock_guard lock(mutex_);
     results.swap(arrived_);
+    allEnded = workersEnded_ == threads_.size();
   }
   for (const SeriesResult& result : results) {
     ++done_;
     emit resultReady(result);
   }
-}
-
-void SeriesRunner::Finish(uint64_t generation) {
-  // A cancelled series has finished already.
-  if (generation != generation_ || threads_.empty()) return;
+  // Cancel joins and finishes by itself; a receiver above may have cancelled.
+  if (!allEnded || threads_.empty() || cancel_) return;
   JoinWorkers();
-  Deliver();
   emit finished();
 }
 

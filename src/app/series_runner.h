@@ -27,7 +27,7 @@ class SeriesRunner : public QObject {
   Q_OBJECT
  public:
   explicit SeriesRunner(QObject* parent = nullptr);
-  // Cancels a running series and waits for its workers.
+  // Cancels a running series and waits for its workers, without a word to the receivers.
   ~SeriesRunner() override;
 
   // Starts a series of these algorithms on the arrangement's values from a generator seeded
@@ -51,11 +51,10 @@ class SeriesRunner : public QObject {
   void finished();
 
  private:
-  void Work(uint64_t generation);
-  // Hands the results that have arrived to the GUI thread's receivers.
+  void Work();
+  // Hands the results that have arrived to the GUI thread's receivers, and ends the series once
+  // every worker has ended. Posted by the workers, so a late one may find the series over.
   void Deliver();
-  // Once the last worker of series `generation` has ended.
-  void Finish(uint64_t generation);
   void JoinWorkers();
 
   std::vector<SeriesJob> jobs_;
@@ -63,11 +62,11 @@ class SeriesRunner : public QObject {
   std::vector<QThread*> threads_;
   std::atomic<size_t> nextJob_{0};
   std::atomic<bool> cancel_{false};
-  std::atomic<int> workersLeft_{0};
-  // Counts the series started, so that a late word from the workers of an ended one is ignored.
-  uint64_t generation_ = 0;
-  // Results handed over from the workers, not yet delivered.
+  // What the workers hand over: results not delivered yet, and how many of them have ended. The
+  // workers tell the GUI thread through posted calls without data of their own, as the posting
+  // passes through the event queue's lock, which a thread checker cannot see.
   std::mutex mutex_;
   std::vector<SeriesResult> arrived_;
+  size_t workersEnded_ = 0;
   int done_ = 0;
 };
