@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test twice: a release build, then an AddressSanitizer and
-# UndefinedBehaviorSanitizer build. Then the core and its tests once more, cross-built for 64-bit
-# ARM and run through qemu-aarch64. ctest's summary of that third build is the last line.
+# UndefinedBehaviorSanitizer build. Then the tests that start threads once more in a
+# ThreadSanitizer build, and the core and its tests cross-built for 64-bit ARM and run through
+# qemu-aarch64. ctest's summary of that last build is the last line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -21,6 +22,13 @@ build_and_test "$root/out/release" -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test "$root/out/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORT_SANITIZE=ON
+
+# The measuring series' workers share nothing with the window but what they hand over.
+tsan="$root/out/tsan"
+cmake -S "$root" -B "$tsan" -DSORT_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSORT_SANITIZE_THREAD=ON >/dev/null
+cmake --build "$tsan" -j"$jobs" --target thread_tests
+(cd "$tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -L threads)
 
 # The core computes the same on another processor. The comparisons with x86's long double skip
 # there, where it has 113 bits; left out, they do not list themselves after ctest's summary.

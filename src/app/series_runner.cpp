@@ -4,17 +4,23 @@
 #include <QThread>
 #include <algorithm>
 
+#include "platform/worker_thread.h"
 #include "series/series_job.h"
 #include "series/series_values.h"
 
 namespace {
 
 // The recursive sorts nest up to some 16000 calls deep; sanitizer builds have large frames.
-constexpr uint kWorkerStackBytes = 64u * 1024 * 1024;
+constexpr size_t kWorkerStackBytes = size_t{64} * 1024 * 1024;
+// Often enough for a chart that grows as the results come, seldom enough to cost nothing.
+constexpr int kCollectMs = 10;
 
 }  // namespace
 
-SeriesRunner::SeriesRunner(QObject* parent) : QObject(parent) {}
+SeriesRunner::SeriesRunner(QObject* parent) : QObject(parent) {
+  collector_.setInterval(kCollectMs);
+  connect(&collector_, &QTimer::timeout, this, &SeriesRunner::Deliver);
+}
 
 SeriesRunner::~SeriesRunner() {
   // Its receivers may be half destroyed already, as the owner's children go last.
@@ -33,12 +39,9 @@ void SeriesRunner::Start(const std::vector<int32_t>& algorithms, int32_t arrange
   workersEnded_ = 0;
   const int wanted = workers > 0 ? workers : QThread::idealThreadCount();
   const int count = std::min(std::max(wanted, 1), static_cast<int>(jobs_.size()));
-  for (int w = 0; w < count; ++w) {
-    QThread* thread = QThread::create([this] { Work(); });
-    thread->setStackSize(kWorkerStackBytes);
-    threads_.push_back(thread);
-    thread->start();
-  }
+  for (int w = 0; w < count; ++w)
+    threads_.push_back(std::make_unique<WorkerThread>(kWorkerStackBytes, [this] { Work(); }));
+  if (count > 0) collector_.start();
   // Nothing to run: the series ends at once, but like any other, from the event loop.
   if (count == 0) QMetaObject::invokeMethod(this, &SeriesRunner::finished, Qt::QueuedConnection);
 }
@@ -57,17 +60,11 @@ void SeriesRunner::Work() {
     if (index >= jobs_.size()) break;
     const std::optional<SeriesFigures> figures = RunSeriesJob(jobs_[index], *values_, cancel_);
     if (!figures) break;
-    {
-      const std::lock_guard lock(mutex_);
-      arrived_.push_back({jobs_[index], *figures});
-    }
-    QMetaObject::invokeMethod(this, &SeriesRunner::Deliver, Qt::QueuedConnection);
-  }
-  {
     const std::lock_guard lock(mutex_);
-    ++workersEnded_;
+    arrived_.push_back({jobs_[index], *figures});
   }
-  QMetaObject::invokeMethod(this, &SeriesRunner::Deliver, Qt::QueuedConnection);
+  const std::lock_guard lock(mutex_);
+  ++workersEnded_;
 }
 
 void SeriesRunner::Deliver() {
@@ -82,16 +79,15 @@ void SeriesRunner::Deliver() {
     ++done_;
     emit resultReady(result);
   }
-  // Cancel joins and finishes by itself; a receiver above may have cancelled.
-  if (!allEnded || threads_.empty() || cancel_) return;
+  // A receiver above may have cancelled, which joins and finishes by itself.
+  if (!allEnded || threads_.empty()) return;
   JoinWorkers();
   emit finished();
 }
 
 void SeriesRunner::JoinWorkers() {
-  for (QThread* thread : threads_) {
-    thread->wait();
-    delete thread;
-  }
+  collector_.stop();
+  for (const auto& thread : threads_)
+    thread->Join();
   threads_.clear();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -11,8 +12,8 @@
 #include "series/series_figures.h"
 #include "series/series_plan.h"
 
-class QThread;
 class SeriesValues;
+class WorkerThread;
 
 struct SeriesResult {
   SeriesJob job;
@@ -21,8 +22,10 @@ struct SeriesResult {
 
 // Runs measuring series in worker threads of its own: each worker takes the next job of the
 // plan and runs it (RunSeriesJob), and the results reach the GUI thread through `resultReady`,
-// in the order the jobs end. The window's state and its runs are untouched, so the window stays
-// responsive and may run sorts of its own meanwhile.
+// in the order the jobs end. The workers share nothing with the GUI thread but a locked list
+// of results and two atomics; the GUI thread collects the results on a timer, so that no Qt
+// call crosses between the threads. The window's state and its runs are untouched, so the window
+// stays responsive and may run sorts of its own meanwhile.
 class SeriesRunner : public QObject {
   Q_OBJECT
  public:
@@ -53,18 +56,17 @@ class SeriesRunner : public QObject {
  private:
   void Work();
   // Hands the results that have arrived to the GUI thread's receivers, and ends the series once
-  // every worker has ended. Posted by the workers, so a late one may find the series over.
+  // every worker has ended.
   void Deliver();
   void JoinWorkers();
 
   std::vector<SeriesJob> jobs_;
   std::unique_ptr<SeriesValues> values_;
-  std::vector<QThread*> threads_;
+  std::vector<std::unique_ptr<WorkerThread>> threads_;
+  QTimer collector_;
   std::atomic<size_t> nextJob_{0};
   std::atomic<bool> cancel_{false};
-  // What the workers hand over: results not delivered yet, and how many of them have ended. The
-  // workers tell the GUI thread through posted calls without data of their own, as the posting
-  // passes through the event queue's lock, which a thread checker cannot see.
+  // What the workers hand over: results not delivered yet, and how many of them have ended.
   std::mutex mutex_;
   std::vector<SeriesResult> arrived_;
   size_t workersEnded_ = 0;

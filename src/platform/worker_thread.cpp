@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/worker_thread.h"
+
+#include <stdexcept>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <pthread.h>
+
+struct WorkerThread::Handle {
+  std::function<void()> work;
+  pthread_t thread{};
+  bool joinable = false;
+};
+
+namespace {
+
+void* RunWork(void* handle) {
+  static_cast<std::function<void()>*>(handle)->operator()();
+  return nullptr;
+}
+
+}  // namespace
+
+WorkerThread::WorkerThread(size_t stackBytes, std::function<void()> work)
+    : handle_(std::make_unique<Handle>()) {
+  handle_->work = std::move(work);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, stackBytes);
+  const int failed = pthread_create(&handle_->thread, &attributes, RunWork, &handle_->work);
+  pthread_attr_destroy(&attributes);
+  if (failed != 0) throw std::runtime_error("no thread could be started");
+  handle_->joinable = true;
+}
+
+void WorkerThread::Join() {
+  if (!handle_->joinable) return;
+  pthread_join(handle_->thread, nullptr);
+  handle_->joinable = false;
+}
+
+#elif defined(_WIN32)
+#include <windows.h>
+
+struct WorkerThread::Handle {
+  std::function<void()> work;
+  HANDLE thread = nullptr;
+};
+
+namespace {
+
+DWORD WINAPI RunWork(LPVOID handle) {
+  static_cast<std::function<void()>*>(handle)->operator()();
+  return 0;
+}
+
+}  // namespace
+
+WorkerThread::WorkerThread(size_t stackBytes, std::function<void()> work)
+    : handle_(std::make_unique<Handle>()) {
+  handle_->work = std::move(work);
+  handle_->thread = CreateThread(nullptr, stackBytes, RunWork, &handle_->work,
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (handle_->thread == nullptr) throw std::runtime_error("no thread could be started");
+}
+
+void WorkerThread::Join() {
+  if (handle_->thread == nullptr) return;
+  WaitForSingleObject(handle_->thread, INFINITE);
+  CloseHandle(handle_->thread);
+  handle_->thread = nullptr;
+}
+
+#endif
+
+WorkerThread::~WorkerThread() {
+  Join();
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+// A thread of our own with a stack of a given size, which the recursive sorts need and
+// std::thread cannot give. Joined by Join or at the latest by the destructor.
+class WorkerThread {
+ public:
+  WorkerThread(size_t stackBytes, std::function<void()> work);
+  ~WorkerThread();
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+  // Waits until the work has returned.
+  void Join();
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
