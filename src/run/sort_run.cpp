@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/sort_run.h"
 
+#include <cassert>
+
 #include "data/value_set.h"
 #include "platform/canvas.h"
 #include "run/algorithm_table.h"
@@ -12,7 +14,10 @@ SortRun::SortRun(RunHost& host, int32_t verfahren)
 
 SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state)
     : SortRun(host, verfahren, state.feld, state.anzahl, state.vergleiche, state.tauschungen,
-              state.stop) {}
+              state.stop) {
+  // The plot, its repaint and the pacer show the program's values.
+  assert(canvas == nullptr);
+}
 
 SortRun::SortRun(RunHost& host, int32_t verfahren, sfeld& feld, int32_t& anzahl,
                  int64_t& vergleiche, int64_t& tauschungen, bool& stop)
