@@ -35,6 +35,8 @@ void SeriesRunner::Start(const std::vector<int32_t>& algorithms, int32_t arrange
   for (int w = 0; w < count; ++w) {
     QThread* thread = QThread::create([this, generation = generation_] { Work(generation); });
     thread->setStackSize(kWorkerStackBytes);
+    // The workers' name in a listing of the process's threads.
+    thread->setObjectName(QStringLiteral("Messreihe"));
     threads_.push_back(thread);
     thread->start();
   }
