@@ -17,7 +17,9 @@
 #include "app/tfmessreihe.h"
 #include "platform/pseudo_random.h"
 #include "run/result_text.h"
+#include "series/series_record.h"
 #include "series/series_values.h"
+#include "support/expected_counts.h"
 #include "support/numbers.h"
 #include "window_fixture.h"
 
@@ -98,6 +100,14 @@ class Messreihe : public WindowTest {
     return filled;
   }
 };
+
+TEST_F(Messreihe, TheMenuBarOffersItAfterEndeWithF5) {
+  EXPECT_EQ(window->MM1->actions(), (QList<QAction*>{window->M1, window->M2}));
+  EXPECT_EQ(window->M2->text(), QStringLiteral("Messreihe"));
+  EXPECT_EQ(window->M2->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(window->M2->shortcutContext(), Qt::WindowShortcut);
+  EXPECT_EQ(window->M2->menu(), nullptr);
+}
 
 TEST_F(Messreihe, OpensWithTheMainWindowsChoicesBesideItAndClosesWithEscape) {
   struct Opening {
@@ -283,6 +293,53 @@ TEST_F(Messreihe, CtrlCCopiesTheWholeTableForASpreadsheet) {
     QTest::keyClick(c.control, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
   }
+}
+
+TEST(SeriesLegend, NamesTheAlgorithmWhereItStopsAndItsGrowth) {
+  struct Case {
+    const char* name;
+    int32_t verfahren;
+    std::vector<std::pair<double, double>> points;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no point yet", kBubbleSort1, {}, "Bubble-Sort 1"},
+      {"one point", kBubbleSort1, {{200, 19900}}, "Bubble-Sort 1"},
+      {"the square", kBubbleSort1, {{200, 40000}, {400, 160000}}, "Bubble-Sort 1 · n^2,00"},
+      {"a figure of 0 left out",
+       kQuickSort,
+       {{200, 0}, {400, 400}, {800, 800}},
+       "Quick-Sort · n^1,00"},
+      {"Stooge-Sort without points", kStoogeSort, {}, "Stooge-Sort (bis 3200)"},
+      {"Stooge-Sort's growth",
+       kStoogeSort,
+       {{200, StoogeComparisons(200)},
+        {400, StoogeComparisons(400)},
+        {800, StoogeComparisons(800)},
+        {1600, StoogeComparisons(1600)},
+        {3200, StoogeComparisons(3200)}},
+       "Stooge-Sort (bis 3200) · n^2,85"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SeriesLegend(c.verfahren, c.points).toStdString(), c.expected) << c.name;
+}
+
+// A figure of 0 has no place on a logarithmic axis: the line goes without it.
+TEST(SeriesChart, LeavesFiguresOfZeroOutOfTheLine) {
+  SeriesRecord record;
+  record.Begin({kBubbleSort1});
+  for (const int32_t n : kSeriesCounts)
+    record.Add({kBubbleSort1, n}, {EveryPair(n), n == 200 ? 0 : n, 1000});
+  SeriesChart chart;
+  chart.Show(record, Measure::kTauschungen);
+  const QLineSeries* line = chart.Line(kBubbleSort1);
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->count(), 7);
+  EXPECT_EQ(line->at(0), QPointF(400, 400));
+  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^1,00"));
+  chart.Show(record, Measure::kVergleiche);
+  ASSERT_NE(chart.Line(kBubbleSort1), nullptr);
+  EXPECT_EQ(chart.Line(kBubbleSort1)->count(), 8);
 }
 
 }  // namespace
