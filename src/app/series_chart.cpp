@@ -2,6 +2,7 @@
 #include "app/series_chart.h"
 
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,10 @@ QString SeriesLegend(int32_t verfahren, const std::vector<std::pair<double, doub
 SeriesChart::SeriesChart(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
   QChart* chart = new QChart;
+  // The axes write numbers as the table does: the user's decimal separator, no grouping.
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  chart->setLocale(locale);
   chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignRight);
   countAxis_ = new QLogValueAxis;

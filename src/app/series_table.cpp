@@ -2,6 +2,7 @@
 #include "app/series_table.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "run/algorithm_table.h"
@@ -27,6 +28,11 @@ SeriesTable::SeriesTable(QWidget* parent) : QTableWidget(parent) {
     counts.append(QString::number(count));
   setVerticalHeaderLabels(counts);
   horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // Every count in view at once, also with a scroll bar for many algorithms.
+  setMinimumHeight(horizontalHeader()->sizeHint().height() +
+                   rowCount() * verticalHeader()->defaultSectionSize() +
+                   horizontalScrollBar()->sizeHint().height() + 2 * frameWidth());
 }
 
 void SeriesTable::Show(const SeriesRecord& record, Measure measure) {

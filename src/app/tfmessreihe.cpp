@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -38,7 +37,7 @@ Tfmessreihe::Tfmessreihe(int32_t verfahren, int arrangement, QWidget* parent)
   BuildChoices(verfahren, arrangement);
   BuildResults();
   Wire();
-  resize(1100, 760);
+  resize(1100, 860);
 }
 
 Tfmessreihe::~Tfmessreihe() {
@@ -65,9 +64,10 @@ void Tfmessreihe::BuildChoices(int32_t verfahren, int arrangement) {
   MeasureChoice = new QComboBox;
   for (const std::string_view name : kMeasureNames)
     MeasureChoice->addItem(Utf8(name));
-  auto* choices = new QFormLayout;
-  choices->addRow(QStringLiteral("Vorsortierung"), Arrangement);
-  choices->addRow(QStringLiteral("Messgröße"), MeasureChoice);
+  auto* arrangements = new QGroupBox(QStringLiteral("Vorsortierung"));
+  (new QVBoxLayout(arrangements))->addWidget(Arrangement);
+  auto* measures = new QGroupBox(QStringLiteral("Messgröße"));
+  (new QVBoxLayout(measures))->addWidget(MeasureChoice);
 
   Messen = new QPushButton(QStringLiteral("Messen"));
   Progress = new QProgressBar;
@@ -76,7 +76,8 @@ void Tfmessreihe::BuildChoices(int32_t verfahren, int arrangement) {
 
   auto* column = new QVBoxLayout;
   column->addWidget(algorithms);
-  column->addLayout(choices);
+  column->addWidget(arrangements);
+  column->addWidget(measures);
   column->addWidget(Messen);
   column->addWidget(Progress);
   column->addStretch();
@@ -94,8 +95,8 @@ void Tfmessreihe::BuildResults() {
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(Chart);
   results->addWidget(Table);
-  results->setStretchFactor(0, 3);
-  results->setStretchFactor(1, 1);
+  results->setStretchFactor(0, 1);
+  results->setStretchFactor(1, 0);
   layout()->addWidget(results);
   ShowRecord();
 }
