@@ -35,9 +35,11 @@ QString SeriesLegend(int32_t verfahren, const std::vector<std::pair<double, doub
   return legend;
 }
 
-SeriesChart::SeriesChart(QWidget* parent) : QChartView(parent) {
+// The chart is handed over at construction: setChart would leave the view's first chart to
+// nobody.
+SeriesChart::SeriesChart(QWidget* parent) : QChartView(new QChart, parent) {
   setRenderHint(QPainter::Antialiasing);
-  QChart* chart = new QChart;
+  QChart* chart = this->chart();
   // The axes write numbers as the table does: the user's decimal separator, no grouping.
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -55,7 +57,6 @@ SeriesChart::SeriesChart(QWidget* parent) : QChartView(parent) {
   figureAxis_->setRange(1, 10);
   chart->addAxis(countAxis_, Qt::AlignBottom);
   chart->addAxis(figureAxis_, Qt::AlignLeft);
-  setChart(chart);
 }
 
 void SeriesChart::Show(const SeriesRecord& record, Measure measure) {
@@ -88,6 +89,8 @@ QLineSeries* SeriesChart::Line(int32_t verfahren) const {
 }
 
 void SeriesChart::MakeLines(const std::vector<int32_t>& algorithms) {
+  if (algorithms == shownAlgorithms_) return;
+  shownAlgorithms_ = algorithms;
   chart()->removeAllSeries();
   lines_.clear();
   for (const int32_t verfahren : algorithms) {

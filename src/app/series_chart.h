@@ -27,16 +27,19 @@ class SeriesChart : public QChartView {
   // Draws the line of algorithm `verfahren` anew, after a result of it arrived.
   void ShowLine(const SeriesRecord& record, int32_t verfahren, Measure measure);
 
-  // The line of algorithm `verfahren`, or null when it is not in the series shown.
+  // The line of algorithm `verfahren`, or null when it is not in the series shown. It stays
+  // until a series of other algorithms is shown.
   QLineSeries* Line(int32_t verfahren) const;
 
  private:
+  // A line per algorithm; the lines of the same algorithms stay, and with them their colours.
   void MakeLines(const std::vector<int32_t>& algorithms);
   // Widens the measure's axis to whole powers of ten around every point shown.
   void FitFigureAxis();
 
   QLogValueAxis* countAxis_;
   QLogValueAxis* figureAxis_;
+  std::vector<int32_t> shownAlgorithms_;
   std::map<int32_t, QLineSeries*> lines_;
 };
 
