@@ -4,7 +4,8 @@
 # Usage: install-deps.sh run|test
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+run_packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
+  fonts-dejavu-core)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
   x11-xserver-utils openbox desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
   g++-aarch64-linux-gnu qemu-user googletest)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/tfhaupt.h"
+#include "app/tfmessreihe.h"
 #include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
@@ -40,6 +41,18 @@ void Tfhaupt::S7Click() {
   // The value array stays allocated: a stopped run may still be unwinding, and queued input may
   // still reach the handlers. It is released when the program ends.
   close();
+}
+
+void Tfhaupt::M2Click() {
+  // Unlike the commands it stops no run: the series runs on values and counters of its own, so
+  // the window's runs go on beside it.
+  if (messreihe_ == nullptr)
+    messreihe_ = new Tfmessreihe(AlgorithmNumber(LB1->SelectedText().toStdString()),
+                                 RadioGroup1->ItemIndex(), this);
+  messreihe_->setWindowState(messreihe_->windowState() & ~Qt::WindowMinimized);
+  messreihe_->show();
+  messreihe_->raise();
+  messreihe_->activateWindow();
 }
 
 void Tfhaupt::T3Change() {

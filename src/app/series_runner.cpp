@@ -40,7 +40,8 @@ void SeriesRunner::Start(const std::vector<int32_t>& algorithms, int32_t arrange
   const int wanted = workers > 0 ? workers : QThread::idealThreadCount();
   const int count = std::min(std::max(wanted, 1), static_cast<int>(jobs_.size()));
   for (int w = 0; w < count; ++w)
-    threads_.push_back(std::make_unique<WorkerThread>(kWorkerStackBytes, [this] { Work(); }));
+    threads_.push_back(
+        std::make_unique<WorkerThread>("Messreihe", kWorkerStackBytes, [this] { Work(); }));
   if (count > 0) collector_.start();
   // Nothing to run: the series ends at once, but like any other, from the event loop.
   if (count == 0) QMetaObject::invokeMethod(this, &SeriesRunner::finished, Qt::QueuedConnection);

@@ -13,6 +13,7 @@
 #include <QSlider>
 
 #include "app/window_run_host.h"
+#include "data/arrangements.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
@@ -73,6 +74,9 @@ void Tfhaupt::BuildMenu() {
   M1 = MM1->addAction(QStringLiteral("Ende"));
   M1->setShortcut(QKeySequence(Qt::Key_Escape));
   M1->setShortcutContext(Qt::WindowShortcut);
+  M2 = MM1->addAction(QStringLiteral("Messreihe"));
+  M2->setShortcut(QKeySequence(Qt::Key_F5));
+  M2->setShortcutContext(Qt::WindowShortcut);
 }
 
 void Tfhaupt::BuildPanels() {
@@ -142,11 +146,10 @@ void Tfhaupt::BuildChoiceControls() {
 
   RadioGroup1 = new RadioGroup(QStringLiteral("Vorsortierung"), Panel3);
   RadioGroup1->setGeometry(16, 488, 185, 153);
-  RadioGroup1->SetItems({QStringLiteral("unsortiert"), QStringLiteral("entgegengesetzt"),
-                         QStringLiteral("vorsortiert"), QStringLiteral("1.Hälfte vorsortiert"),
-                         QStringLiteral("2.Hälfte vorsortiert"),
-                         QStringLiteral("Drittel unsortiert"), QStringLiteral("Hälfte vorsortiert"),
-                         QStringLiteral("alternierend")});
+  QStringList arrangements;
+  for (const std::string_view name : kArrangementNames)
+    arrangements.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  RadioGroup1->SetItems(arrangements);
   RadioGroup1->SetItemIndex(0);
 }
 
@@ -193,6 +196,7 @@ void Tfhaupt::SetTabOrder() {
 
 void Tfhaupt::Wire() {
   connect(M1, &QAction::triggered, this, [this] { S7Click(); });
+  connect(M2, &QAction::triggered, this, [this] { M2Click(); });
   connect(D1, &QPushButton::clicked, this, [this] { D18Click(); });
   connect(D2, &QPushButton::clicked, this, [this] { T3Change(); });
   RadioGroup1->onClick = [this] { T3Change(); };

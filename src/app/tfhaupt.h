@@ -16,6 +16,7 @@ class QMenuBar;
 class QPushButton;
 class QSlider;
 class RadioGroup;
+class Tfmessreihe;
 class UpDown;
 class WindowRunHost;
 
@@ -29,6 +30,7 @@ class Tfhaupt : public QMainWindow {
 
   QMenuBar* MM1;
   QAction* M1;
+  QAction* M2;
   Panel* Panel0;
   Panel* Panel2;
   Panel* Panel4;
@@ -54,6 +56,7 @@ class Tfhaupt : public QMainWindow {
   QSlider* TrackBar1;
 
   void S7Click();
+  void M2Click();
   void T3Change();
   void PB5Paint();
   void D18Click();
@@ -67,6 +70,8 @@ class Tfhaupt : public QMainWindow {
   int ActiveRuns() const { return activeRuns_; }
   // What the window's runs are hosted by; tests set its clock.
   WindowRunHost& RunHostOfPlot() { return *runHost_; }
+  // The measuring series' window, or null before its first opening.
+  Tfmessreihe* Messreihe() const { return messreihe_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -97,4 +102,7 @@ class Tfhaupt : public QMainWindow {
   int activeRuns_ = 0;
   // A close that came while a run was active; it takes effect once the last run has returned.
   bool closeRequested_ = false;
+  // Made at its first opening, so that the chart costs nothing at start-up; a child window, so
+  // that it and its workers end with this window, before the application does.
+  Tfmessreihe* messreihe_ = nullptr;
 };

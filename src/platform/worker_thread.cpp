@@ -2,11 +2,13 @@
 #include "platform/worker_thread.h"
 
 #include <stdexcept>
+#include <string>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <pthread.h>
 
 struct WorkerThread::Handle {
+  std::string name;
   std::function<void()> work;
   pthread_t thread{};
   bool joinable = false;
@@ -14,20 +16,27 @@ struct WorkerThread::Handle {
 
 namespace {
 
-void* RunWork(void* handle) {
-  static_cast<std::function<void()>*>(handle)->operator()();
+void* RunWork(void* opaque) {
+  auto* handle = static_cast<WorkerThread::Handle*>(opaque);
+#if defined(__APPLE__)
+  pthread_setname_np(handle->name.c_str());
+#elif defined(__linux__)
+  pthread_setname_np(pthread_self(), handle->name.c_str());
+#endif
+  handle->work();
   return nullptr;
 }
 
 }  // namespace
 
-WorkerThread::WorkerThread(size_t stackBytes, std::function<void()> work)
+WorkerThread::WorkerThread(const char* name, size_t stackBytes, std::function<void()> work)
     : handle_(std::make_unique<Handle>()) {
+  handle_->name = std::string(name).substr(0, 15);
   handle_->work = std::move(work);
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, stackBytes);
-  const int failed = pthread_create(&handle_->thread, &attributes, RunWork, &handle_->work);
+  const int failed = pthread_create(&handle_->thread, &attributes, RunWork, handle_.get());
   pthread_attr_destroy(&attributes);
   if (failed != 0) throw std::runtime_error("no thread could be started");
   handle_->joinable = true;
@@ -56,7 +65,7 @@ DWORD WINAPI RunWork(LPVOID handle) {
 
 }  // namespace
 
-WorkerThread::WorkerThread(size_t stackBytes, std::function<void()> work)
+WorkerThread::WorkerThread(const char* /*name*/, size_t stackBytes, std::function<void()> work)
     : handle_(std::make_unique<Handle>()) {
   handle_->work = std::move(work);
   handle_->thread = CreateThread(nullptr, stackBytes, RunWork, &handle_->work,

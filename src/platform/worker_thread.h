@@ -9,7 +9,8 @@
 // std::thread cannot give. Joined by Join or at the latest by the destructor.
 class WorkerThread {
  public:
-  WorkerThread(size_t stackBytes, std::function<void()> work);
+  // `name` shows in the system's listings of the process's threads (15 bytes at most count).
+  WorkerThread(const char* name, size_t stackBytes, std::function<void()> work);
   ~WorkerThread();
   WorkerThread(const WorkerThread&) = delete;
   WorkerThread& operator=(const WorkerThread&) = delete;
@@ -17,7 +18,8 @@ class WorkerThread {
   // Waits until the work has returned.
   void Join();
 
- private:
   struct Handle;
+
+ private:
   std::unique_ptr<Handle> handle_;
 };

@@ -45,7 +45,7 @@ expect_field Architecture "$(dpkg --print-architecture)"
 # the platform plugins the window needs to open.
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<< "$depends" | awk '{ print $1 }')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libc6 libstdc++6 qt6-qpa-plugins; do
   if ! grep -qxF "$package" <<< "$depends_names"; then
     echo "Depends lacks $package: $depends"
     failures=$((failures + 1))
