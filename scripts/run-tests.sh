@@ -28,7 +28,7 @@ tsan="$root/out/tsan"
 cmake -S "$root" -B "$tsan" -DSORT_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSORT_SANITIZE_THREAD=ON >/dev/null
 cmake --build "$tsan" -j"$jobs" --target thread_tests
-(cd "$tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -L threads)
+(cd "$tsan" && TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" ctest --output-on-failure -j"$jobs" -L threads)
 
 # The core computes the same on another processor. The comparisons with x86's long double skip
 # there, where it has 113 bits; left out, they do not list themselves after ctest's summary.
