@@ -13,7 +13,9 @@
 #include <iterator>
 #include <vector>
 
+#include "app/series_runner.h"
 #include "app/tfhaupt.h"
+#include "app/tfmessreihe.h"
 #include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "generation_record.h"
@@ -74,11 +76,11 @@ bool FinishesQuickly(int32_t verfahren, int32_t count) {
 }
 
 constexpr Command kAnyCommand[] = {
-    Command::kSortieren, Command::kZuruecksetzen, Command::kAlgorithm, Command::kArrangement,
-    Command::kArrowUp,   Command::kArrowDown,     Command::kKeyUp,     Command::kKeyDown,
-    Command::kMaximise,  Command::kRestore,       Command::kResize,    Command::kRepaintPlot,
-    Command::kTempoDrag, Command::kTempoClick,    Command::kTempoKey,  Command::kEscape,
-    Command::kEnde,      Command::kCloseButton,
+    Command::kSortieren, Command::kZuruecksetzen, Command::kAlgorithm,   Command::kArrangement,
+    Command::kArrowUp,   Command::kArrowDown,     Command::kKeyUp,       Command::kKeyDown,
+    Command::kMaximise,  Command::kRestore,       Command::kResize,      Command::kRepaintPlot,
+    Command::kTempoDrag, Command::kTempoClick,    Command::kTempoKey,    Command::kSeries,
+    Command::kEscape,    Command::kEnde,          Command::kCloseButton,
 };
 // The last three quit when no run is active.
 constexpr int kCommandsThatKeepTheWindow = static_cast<int>(std::size(kAnyCommand)) - 3;
@@ -371,6 +373,12 @@ void StressSession::QuitWhileIdle() {
                       Chance(50) ? Delivery::kNow : Delivery::kPosted};
   lastStep_ = "quit while idle: " + Describe(action);
   expectClosed_ = true;
+  // Esc quits from the main window only: in the window "Messreihe" it closes that one. The user
+  // who means to quit brings the main window to the front first.
+  if (action.command == Command::kEscape && QApplication::activeWindow() != window_.get()) {
+    window_->activateWindow();
+    QCoreApplication::processEvents();
+  }
   input_.Perform(action);
 }
 
@@ -421,6 +429,30 @@ std::string StressSession::AfterStep() {
   return {};
 }
 
+// The series shares nothing with the window's runs: whatever they did, its window tells truly
+// whether it runs, and its figures are those of whole runs.
+std::string StressSession::CheckSeries() {
+  Tfmessreihe* messreihe = window_->Messreihe();
+  if (messreihe == nullptr) return {};
+  const SeriesRunner& runner = messreihe->Runner();
+  if (runner.Running()) {
+    ++figures_.checksDuringSeries;
+    if (messreihe->Messen->text() != QStringLiteral("Abbrechen"))
+      return "the button reads " + Text(messreihe->Messen->text()) + " while a series runs";
+  } else if (messreihe->Messen->text() != QStringLiteral("Messen")) {
+    return "the button reads " + Text(messreihe->Messen->text()) + " while no series runs";
+  }
+  if (runner.Done() > runner.Planned()) return "the series did more runs than it planned";
+  for (const Algorithm& algorithm : kAlgorithms) {
+    for (const int32_t count : kSeriesCounts) {
+      const SeriesFigures* figures = messreihe->Record().Find(algorithm.number, count);
+      if (figures != nullptr && figures->vergleiche <= 0)
+        return "the series shows no comparisons for " + std::string(algorithm.caption);
+    }
+  }
+  return {};
+}
+
 std::string StressSession::CheckIdle() {
   if (window_->ActiveRuns() != 0) return "a run is still active in the idle loop";
   if (!stop) return "stop is clear in the idle loop";
@@ -438,6 +470,7 @@ std::string StressSession::CheckIdle() {
   if (RanUndisturbed() && !std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl))
     return "a run that nobody stopped left the values unsorted";
   if (const std::string fault = CheckTempo(); !fault.empty()) return fault;
+  if (const std::string fault = CheckSeries(); !fault.empty()) return fault;
 
   const std::string separator = QLocale().decimalPoint().toStdString();
   if (window_->Label7->text().toStdString() != CountText(vergleiche, separator))

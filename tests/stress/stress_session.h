@@ -46,6 +46,8 @@ class StressSession {
     // Runs started while a paced run waited: nested in its playback.
     int64_t runsStartedInWaits = 0;
     int64_t regenerations = 0;
+    // Checks of the idle main window while a series ran beside it.
+    int64_t checksDuringSeries = 0;
     int deepestNesting = 0;
     int32_t largestCount = 0;
     // By algorithm number.
@@ -95,6 +97,7 @@ class StressSession {
   std::string AfterStep();
   std::string CheckIdle();
   std::string CheckTempo();
+  std::string CheckSeries();
   // Whether the step's only run had no interference and nobody stopped it.
   bool RanUndisturbed() const;
   RunWatch::Patience Budget(int32_t verfahren, int32_t count);

@@ -30,7 +30,8 @@ void Print(uint64_t seed, const StressSession::Figures& figures) {
             << figures.guardStopsInWaits << " stopped by the guard after waiting), "
             << figures.waits << " waits, " << figures.tempoChanges << " tempo changes ("
             << figures.tempoChangesInWaits << " inside waits, " << figures.pausesLeftInWaits
-            << " leaving a pause)" << std::endl;
+            << " leaving a pause), " << figures.checksDuringSeries
+            << " checks while a measuring series ran" << std::endl;
 }
 
 // Every path of paced runs that a long session is sure to take: a figure of 0 means the input
@@ -44,6 +45,8 @@ void ExpectPacedPathsTaken(const StressSession::Figures& figures) {
   EXPECT_GT(figures.guardStopsInWaits, 0);
   EXPECT_GT(figures.tempoChangesInWaits, 0);
   EXPECT_GT(figures.pausesLeftInWaits, 0);
+  // And the measuring series beside the window's runs.
+  EXPECT_GT(figures.checksDuringSeries, 0);
 }
 
 // SORT_STRESS_SEED picks the first seed, SORT_STRESS_SEEDS how many seeds follow it, and

@@ -2,6 +2,7 @@
 #include "user_input.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/tfhaupt.h"
+#include "app/tfmessreihe.h"
 #include "dispatch_scheduler.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
@@ -30,9 +32,10 @@
 namespace {
 
 constexpr const char* kCommandNames[] = {
-    "Sortieren", "Zuruecksetzen", "algorithm",    "arrangement", "arrow up",     "arrow down",
-    "key Up",    "key Down",      "Esc",          "Ende",        "close button", "maximise",
-    "restore",   "resize",        "repaint plot", "tempo drag",  "tempo click",  "tempo key",
+    "Sortieren",    "Zuruecksetzen", "algorithm", "arrangement", "arrow up",
+    "arrow down",   "key Up",        "key Down",  "Esc",         "Ende",
+    "close button", "maximise",      "restore",   "resize",      "repaint plot",
+    "tempo drag",   "tempo click",   "tempo key", "Messreihe",
 };
 // The slider's keys, as kTempoKey numbers them.
 constexpr Qt::Key kTempoKeys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
@@ -93,6 +96,16 @@ std::vector<QPoint> DragPath(const QSlider& slider, int argument) {
   return DragPath(slider, via, argument % positions);
 }
 
+// The window "Messreihe"'s button or a check box of it, once it exists.
+std::optional<ClickTarget> SeriesTarget(Tfhaupt& window, int argument) {
+  Tfmessreihe* messreihe = window.Messreihe();
+  if (messreihe == nullptr) return std::nullopt;
+  if (argument % 4 == 1) return ClickTarget{messreihe->Messen, Centre(messreihe->Messen)};
+  if (argument % 4 != 3) return std::nullopt;
+  QCheckBox* box = messreihe->Algorithms[(argument / 4) % messreihe->Algorithms.size()];
+  return ClickTarget{box, QPoint(8, box->height() / 2)};
+}
+
 std::optional<ClickTarget> MouseTarget(Tfhaupt& window, const Action& action) {
   switch (action.command) {
     case Command::kSortieren:
@@ -117,6 +130,8 @@ std::optional<ClickTarget> MouseTarget(Tfhaupt& window, const Action& action) {
       return ClickTarget{
           window.TrackBar1,
           HandleCentre(*window.TrackBar1, TempoPosition(*window.TrackBar1, action.argument))};
+    case Command::kSeries:
+      return SeriesTarget(window, action.argument);
     default:
       return std::nullopt;
   }
@@ -256,6 +271,11 @@ void UserInput::Now(Tfhaupt& window, const Action& action) {
       if (action.argument % 3 == 0) window.PB5->update();
       if (action.argument % 3 == 1) window.PB5->repaint();
       if (action.argument % 3 == 2) window.update();
+      return;
+    case Command::kSeries:
+      if (action.argument % 4 == 0) QTest::keyClick(&window, Qt::Key_F5);
+      if (action.argument % 4 == 2 && window.Messreihe() != nullptr)
+        QTest::keyClick(window.Messreihe(), Qt::Key_Escape);
       return;
     default:
       return;

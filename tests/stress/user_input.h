@@ -30,6 +30,10 @@ enum class Command {
   kTempoDrag,
   kTempoClick,  // a click on the slider there: beside the handle it moves a page towards it
   kTempoKey,    // key `argument` % 6 of Left, Right, PageUp, PageDown, Home, End on the slider
+  // The window "Messreihe", by `argument` % 4: 0 F5 in the main window, which opens or raises it;
+  // 1 a click on its "Messen" or "Abbrechen"; 2 Esc in it, which closes it; 3 a click on its check
+  // box (`argument` / 4) % 18. All but F5 do nothing while it has not been opened.
+  kSeries,
 };
 
 // How input arrives: at once through QTest, or posted to the event queue for the next dispatch,
