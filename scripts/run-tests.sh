@@ -27,8 +27,12 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 tsan="$root/out/tsan"
 cmake -S "$root" -B "$tsan" -DSORT_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSORT_SANITIZE_THREAD=ON >/dev/null
-cmake --build "$tsan" -j"$jobs" --target thread_tests
-(cd "$tsan" && TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" ctest --output-on-failure -j"$jobs" -L threads)
+cmake --build "$tsan" -j"$jobs" --target thread_tests stress_tests
+# The randomized session opens the series' window among the runs too: a shorter one here, as the
+# checker slows it down some fivefold.
+(cd "$tsan" && export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" &&
+  ctest --output-on-failure -j"$jobs" -L threads &&
+  SORT_STRESS_ACTIONS=300 ctest --output-on-failure -R '^Stress\.RandomUserActions')
 
 # The core computes the same on another processor. The comparisons with x86's long double skip
 # there, where it has 113 bits; left out, they do not list themselves after ctest's summary.
