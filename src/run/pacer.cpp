@@ -75,16 +75,14 @@ void Pacer::PlayBack(const Screen& screen, Counts target) {
       Show(nextOperation_++, screen);
     screen.marks.Publish();
     const bool caughtUp = nextOperation_ == operations_.size() && due >= target.Steps();
-    if (caughtUp || FiguresDue(now)) {
-      const Counts shown = caughtUp ? target : CountsAt(due, target);
-      screen.host.ShowLiveFigures(TicksBetween(screen.runStart, now), shown.vergleiche,
-                                  shown.tauschungen);
-    }
+    if (caughtUp || FiguresDue(now))
+      ShowFigures(screen, now, caughtUp ? target : CountsAt(due, target));
     if (caughtUp) {
       RestClock(now, due, target);
       break;
     }
-    screen.host.WaitForMessages(MillisecondsToWait(now, target));
+    screen.host.WaitForMessages(
+        std::min(MillisecondsToWait(now, target), MillisecondsToFigures(now, target)));
   }
   ClearLog();
   shownCounts_ = target;
@@ -162,11 +160,28 @@ Pacer::Counts Pacer::CountsAt(int64_t due, Counts target) const {
   return {std::min(next.vergleiche, shownCounts_.vergleiche + compared), shownCounts_.tauschungen};
 }
 
+uint32_t Pacer::MillisecondsToFigures(uint32_t now, Counts target) const {
+  // The looks follow the operations: after one shown a little before the figures' next frame, the
+  // next look would come up to a frame past it, and at slow rates the figures would move every
+  // other frame only. Figures that stay as they are (a pause, or only the moves of the next
+  // operation still to come) need no look of their own.
+  const uint32_t sinceShown = std::min(TicksBetween(figuresTick_, now), kFrameMs);
+  const uint32_t wait = std::max<uint32_t>(kFrameMs - sinceShown, 1);
+  if (CountsAt(DueStep(now + wait), target) == figuresCounts_) return kFrameMs;
+  return wait;
+}
+
 bool Pacer::FiguresDue(uint32_t now) {
   if (figuresShown_ && TicksBetween(figuresTick_, now) < kFrameMs) return false;
   figuresShown_ = true;
   figuresTick_ = now;
   return true;
+}
+
+void Pacer::ShowFigures(const Screen& screen, uint32_t now, Counts shown) {
+  figuresCounts_ = shown;
+  screen.host.ShowLiveFigures(TicksBetween(screen.runStart, now), shown.vergleiche,
+                              shown.tauschungen);
 }
 
 void Pacer::Rebind(const Screen& screen) const {

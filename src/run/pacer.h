@@ -99,7 +99,10 @@ class Pacer : public MarkSink {
   uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
   // The counts whose time has come: the comparisons before the next operation climb evenly.
   Counts CountsAt(int64_t due, Counts target) const;
+  // Until the live figures' next frame if they will have changed by then, else a frame.
+  uint32_t MillisecondsToFigures(uint32_t now, Counts target) const;
   bool FiguresDue(uint32_t now);
+  void ShowFigures(const Screen& screen, uint32_t now, Counts shown);
   void Rebind(const Screen& screen) const;
   void Show(size_t operation, const Screen& screen);
   void RestoreOverlay(const Screen& screen);
@@ -138,6 +141,8 @@ class Pacer : public MarkSink {
   uint32_t restingSince_ = 0;
   int64_t anchorStep_ = 0;
   uint32_t anchorTick_ = 0;
+  // The live figures last shown, and when.
   bool figuresShown_ = false;
   uint32_t figuresTick_ = 0;
+  Counts figuresCounts_;
 };

@@ -267,7 +267,8 @@ TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
 }
 
 // Bubble-Sort 1 on 3, 1, 2: the first pass compares twice and exchanges once in between, so at
-// one step a second the figures climb one a second, the exchange counting when it is shown.
+// one step a second the figures climb one a second, the exchange counting when it is shown: at
+// 3000 ms, in the figures' first frame after that.
 TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   Load({3, 1, 2});
   PacedHost host(1);
@@ -291,11 +292,52 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   EXPECT_EQ(at(0), (Figures{0, 0, 0}));
   EXPECT_EQ(at(1500), (Figures{1488, 1, 0})) << "the first comparison";
   EXPECT_EQ(at(2999), (Figures{2992, 1, 0})) << "the exchange takes two steps";
-  EXPECT_EQ(at(3016), (Figures{3016, 1, 2}));
+  EXPECT_EQ(at(3008), (Figures{3008, 1, 2}));
   EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
   EXPECT_EQ(shown.back().vergleiche, vergleiche);
   EXPECT_EQ(shown.back().tauschungen, tauschungen);
 }
+
+struct FiguresCase {
+  const char* name;
+  int32_t verfahren;
+};
+
+class LiveFiguresAtOneHundred : public RunFixture,
+                                public ::testing::WithParamInterface<FiguresCase> {};
+
+// At 100 /s a step takes 10 ms, less than a frame, so the figures due change within every frame
+// or two: they are shown once a frame, whether the comparisons climb towards an exchange a few
+// steps on (Bubble-Sort 1 on reversed values, an exchange after every comparison) or through a
+// long scan (Select-Sort's first pass).
+TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(100);
+  struct Figures {
+    uint32_t tick;
+    int64_t vergleiche;
+    int64_t tauschungen;
+  };
+  std::vector<Figures> shown;
+  host.onFigures = [&](uint32_t, int64_t v, int64_t t) { shown.push_back({host.now, v, t}); };
+  host.onDispatch = [](int64_t) { stop = true; };
+  RunAlgorithm(host, GetParam().verfahren);
+  ASSERT_EQ(host.dispatches, 1);
+  ASSERT_GT(shown.size(), 100u);
+  for (size_t k = 1; k < shown.size(); ++k) {
+    const Figures& before = shown[k - 1];
+    const Figures& now = shown[k];
+    ASSERT_LE(now.tick - before.tick, Pacer::kFrameMs) << "after " << before.tick - shown[0].tick;
+    ASSERT_GE(now.vergleiche, before.vergleiche);
+    ASSERT_GE(now.tauschungen, before.tauschungen);
+  }
+  EXPECT_EQ(shown.back().vergleiche, 199) << "the pass's comparisons, all shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacing, LiveFiguresAtOneHundred,
+                         ::testing::Values(FiguresCase{"BubbleSort1", kBubbleSort1},
+                                           FiguresCase{"SelectSort", kSelectSort}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pacing, TheOperationJustShownIsRedAtSlowTempiOnly) {
   for (const int64_t rate : {100, 300}) {
