@@ -8,16 +8,11 @@
 #include "run/run_host.h"
 #include "run/run_state.h"
 
-namespace {
-
-// A display frame: the live figures change at most this often, and a playback looks at the
-// clock at least this often, also while paused.
-constexpr uint32_t kFrameMs = 16;
-
-}  // namespace
-
 void Pacer::SetRate(int64_t rate, uint32_t now) {
-  if (clockRunning_) {
+  // Between playbacks the screen has caught up: the next one counts from there at the new rate,
+  // as the time run on so far was the old rate's.
+  if (clock_ == Clock::kRunningOn) clock_ = Clock::kStopped;
+  if (clock_ == Clock::kPlaying) {
     // What is due now stays due; from here on the new rate counts. A playback still running at
     // unbegrenzt went there in this dispatch and has shown nothing since (its next look would
     // catch up and end it): it goes on from what the screen shows, as no rate can count on from
@@ -28,8 +23,12 @@ void Pacer::SetRate(int64_t rate, uint32_t now) {
   rate_ = rate;
 }
 
-void Pacer::Begin(Counts now) {
+void Pacer::Begin(Counts now, uint32_t tick) {
   logging_ = true;
+  anchorStep_ = now.Steps();
+  anchorTick_ = tick;
+  clock_ = Clock::kRunningOn;
+  restingSince_ = tick;
   ClearLog();
   overlay_.clear();
   shown_ = feld;
@@ -61,12 +60,10 @@ void Pacer::LogRepaint() {
 }
 
 void Pacer::PlayBack(const Screen& screen, Counts target) {
-  anchorStep_ = shownCounts_.Steps();
-  anchorTick_ = screen.host.Ticks();
-  clockRunning_ = true;
+  StartClock(screen.host.Ticks());
   for (;;) {
     if (stop) {
-      clockRunning_ = false;
+      clock_ = Clock::kStopped;
       Drop();
       screen.host.RepaintWholePlot();
       return;
@@ -78,15 +75,15 @@ void Pacer::PlayBack(const Screen& screen, Counts target) {
       Show(nextOperation_++, screen);
     screen.marks.Publish();
     const bool caughtUp = nextOperation_ == operations_.size() && due >= target.Steps();
-    if (caughtUp || FiguresDue(now)) {
-      const Counts shown = caughtUp ? target : CountsAt(due, target);
-      screen.host.ShowLiveFigures(TicksBetween(screen.runStart, now), shown.vergleiche,
-                                  shown.tauschungen);
+    if (caughtUp || FiguresDue(now))
+      ShowFigures(screen, now, caughtUp ? target : CountsAt(due, target));
+    if (caughtUp) {
+      RestClock(now, due, target);
+      break;
     }
-    if (caughtUp) break;
-    screen.host.WaitForMessages(MillisecondsToWait(now, target));
+    screen.host.WaitForMessages(
+        std::min(MillisecondsToWait(now, target), MillisecondsToFigures(now, target)));
   }
-  clockRunning_ = false;
   ClearLog();
   shownCounts_ = target;
 }
@@ -115,9 +112,33 @@ size_t Pacer::TakePeakLoggedMarks() {
   return peak;
 }
 
+void Pacer::StartClock(uint32_t now) {
+  // A longer stretch of unpaced work, as a slow algorithm's between its yield points, would
+  // otherwise come out as a burst of catch-up on the screen.
+  const bool resumes = clock_ == Clock::kRunningOn && TicksBetween(restingSince_, now) <= kFrameMs;
+  if (!resumes) {
+    anchorStep_ = shownCounts_.Steps();
+    anchorTick_ = now;
+  }
+  clock_ = Clock::kPlaying;
+}
+
+void Pacer::RestClock(uint32_t now, int64_t due, Counts target) {
+  // A playback that waited for its target is past it by less than a millisecond's steps, as its
+  // waits end on whole milliseconds. Further past it, the algorithm made its steps slower than
+  // the rate: that time is not saved up, or a faster stretch after it would be shown in a burst.
+  const int64_t furthest = target.Steps() + rate_ / 1000;
+  if (Limited() && due > furthest) {
+    anchorStep_ = furthest;
+    anchorTick_ = now;
+  }
+  clock_ = Clock::kRunningOn;
+  restingSince_ = now;
+}
+
 int64_t Pacer::DueStep(uint32_t now) const {
   if (!Limited()) return INT64_MAX;
-  if (!clockRunning_) return anchorStep_;
+  if (clock_ != Clock::kPlaying) return anchorStep_;
   return anchorStep_ + static_cast<int64_t>(TicksBetween(anchorTick_, now)) * rate_ / 1000;
 }
 
@@ -139,11 +160,28 @@ Pacer::Counts Pacer::CountsAt(int64_t due, Counts target) const {
   return {std::min(next.vergleiche, shownCounts_.vergleiche + compared), shownCounts_.tauschungen};
 }
 
+uint32_t Pacer::MillisecondsToFigures(uint32_t now, Counts target) const {
+  // The looks follow the operations: after one shown a little before the figures' next frame, the
+  // next look would come up to a frame past it, and at slow rates the figures would move every
+  // other frame only. Figures that stay as they are (a pause, or only the moves of the next
+  // operation still to come) need no look of their own.
+  const uint32_t sinceShown = std::min(TicksBetween(figuresTick_, now), kFrameMs);
+  const uint32_t wait = std::max<uint32_t>(kFrameMs - sinceShown, 1);
+  if (CountsAt(DueStep(now + wait), target) == figuresCounts_) return kFrameMs;
+  return wait;
+}
+
 bool Pacer::FiguresDue(uint32_t now) {
   if (figuresShown_ && TicksBetween(figuresTick_, now) < kFrameMs) return false;
   figuresShown_ = true;
   figuresTick_ = now;
   return true;
+}
+
+void Pacer::ShowFigures(const Screen& screen, uint32_t now, Counts shown) {
+  figuresCounts_ = shown;
+  screen.host.ShowLiveFigures(TicksBetween(screen.runStart, now), shown.vergleiche,
+                              shown.tauschungen);
 }
 
 void Pacer::Rebind(const Screen& screen) const {

@@ -32,6 +32,10 @@ class Pacer : public MarkSink {
     bool operator==(const Counts&) const = default;
   };
 
+  // A display frame: the live figures change at most this often, and a playback looks at the
+  // clock at least this often, also while paused.
+  static constexpr uint32_t kFrameMs = 16;
+
   // Where a playback shows the log and waits.
   struct Screen {
     RunHost& host;
@@ -50,8 +54,9 @@ class Pacer : public MarkSink {
 
   // Whether a run's operations are being logged: from Begin to End or Drop.
   bool Logging() const { return logging_; }
-  // Starts logging; the screen shows feld and these counts now.
-  void Begin(Counts now);
+  // Starts logging; the screen shows feld and these counts now, and the playback's clock starts
+  // at `tick`, so that the algorithm's work up to its first playback counts as time shown.
+  void Begin(Counts now, uint32_t tick);
   void TakeMark(int32_t x, int32_t v, Color color, int32_t position) override;
   // A full repaint of feld as it is now, in its place among the operations.
   void LogRepaint();
@@ -86,11 +91,18 @@ class Pacer : public MarkSink {
     int32_t repaint = -1;
   };
 
+  // Where a playback takes the clock up: on from where it was, or anew from what is shown.
+  void StartClock(uint32_t now);
+  // Where a playback that caught up with `target` at `now`, with `due` due, leaves the clock.
+  void RestClock(uint32_t now, int64_t due, Counts target);
   int64_t DueStep(uint32_t now) const;
   uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
   // The counts whose time has come: the comparisons before the next operation climb evenly.
   Counts CountsAt(int64_t due, Counts target) const;
+  // Until the live figures' next frame if they will have changed by then, else a frame.
+  uint32_t MillisecondsToFigures(uint32_t now, Counts target) const;
   bool FiguresDue(uint32_t now);
+  void ShowFigures(const Screen& screen, uint32_t now, Counts shown);
   void Rebind(const Screen& screen) const;
   void Show(size_t operation, const Screen& screen);
   void RestoreOverlay(const Screen& screen);
@@ -112,10 +124,25 @@ class Pacer : public MarkSink {
   // The new marks of the operation just shown, red on the screen while the rate is low.
   std::vector<LoggedMark> overlay_;
 
-  // The playback's clock: `anchorStep_` was due at `anchorTick_`; it runs only while playing.
-  bool clockRunning_ = false;
+  // The playback's clock: `anchorStep_` was due at `anchorTick_`. It runs from Begin on and also
+  // between playbacks, while the algorithm works its way to the next yield point, so that this
+  // work overlaps the showing of the steps logged before it instead of adding to the run. A
+  // playback that comes more than a frame after the last one caught up (or after Begin), or
+  // after a tempo change, takes it up anew from what the screen shows.
+  enum class Clock {
+    // The next playback starts it anew.
+    kStopped,
+    // A playback is showing the log.
+    kPlaying,
+    // Running on since `restingSince_`, when a playback caught up or the run began.
+    kRunningOn,
+  };
+  Clock clock_ = Clock::kStopped;
+  uint32_t restingSince_ = 0;
   int64_t anchorStep_ = 0;
   uint32_t anchorTick_ = 0;
+  // The live figures last shown, and when.
   bool figuresShown_ = false;
   uint32_t figuresTick_ = 0;
+  Counts figuresCounts_;
 };

@@ -107,7 +107,7 @@ void SortRun::BindMarks() {
   paced = pacer != nullptr && pacer->Limited() && !stop;
   if (paced) {
     watched = true;
-    if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen});
+    if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen}, host.Ticks());
     marks.BindToSink(*pacer, host.MarkTables(), breite, anzahl);
     return;
   }

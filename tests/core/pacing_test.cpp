@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs paced for watching: the host's clock is driven by the test, each wait of a playback moving
-// it on by the time the wait asks for, so the tests never sleep.
+// it on by the time the wait asks for (and, where a test says so, each stretch of the algorithm
+// between yield points by the time its work takes), so the tests never sleep.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@
 
 namespace {
 
-// A drawing host whose clock moves only while a paced run waits.
+// A drawing host whose clock moves while a paced run waits and, if a test says so, while the
+// algorithm works its way to a yield point.
 class PacedHost : public ScriptedHost {
  public:
   explicit PacedHost(int64_t rate) : ScriptedHost(698) {
@@ -36,10 +38,50 @@ class PacedHost : public ScriptedHost {
     pacer.SetRate(rate, now);
   }
 
+  // Every yield point is reached this long after the one before (or the run's start), the time
+  // the algorithm's own work takes between them; its playback starts then.
+  bool DispatchDue(uint64_t work) override {
+    now += unpacedMilliseconds;
+    yieldPoints.push_back({now, static_cast<int64_t>(work)});
+    return true;
+  }
+
+  struct YieldPoint {
+    uint32_t tick;
+    // The run's steps so far, which its playback shows.
+    int64_t steps;
+  };
+
   uint32_t now = 1000;
+  uint32_t unpacedMilliseconds = 0;
+  std::vector<YieldPoint> yieldPoints;
   // Runs after the k-th wait, as a dispatch inside it would.
   std::function<void(int64_t)> duringWait;
 };
+
+// The steps the live figures showed, and when on the host's clock.
+struct ShownSteps {
+  uint32_t tick;
+  int64_t steps;
+};
+
+void WatchFigures(PacedHost& host, std::vector<ShownSteps>& shown) {
+  host.onFigures = [&host, &shown](uint32_t, int64_t v, int64_t t) {
+    shown.push_back({host.now, v + t});
+  };
+}
+
+// How many steps the figures moved on by in the first frame of the playback starting at
+// `start`, against what they showed before it.
+int64_t StepsInFirstFrame(const std::vector<ShownSteps>& shown, uint32_t start) {
+  int64_t before = 0;
+  int64_t after = 0;
+  for (const ShownSteps& s : shown) {
+    if (s.tick < start) before = s.steps;
+    if (s.tick <= start + Pacer::kFrameMs) after = std::max(after, s.steps);
+  }
+  return std::max<int64_t>(after - before, 0);
+}
 
 // What a run shows the world: the values and counts at every dispatch, and at its end.
 struct Observed {
@@ -132,6 +174,82 @@ TEST_F(Pacing, RunLastsItsStepsOverTheRate) {
   EXPECT_LE(shown, steps + host.dispatches + 1);
 }
 
+struct UnpacedWorkCase {
+  const char* name;
+  int32_t verfahren;
+  int64_t rate;
+  uint32_t unpacedMilliseconds;
+};
+
+class PacingWithUnpacedWork : public RunFixture,
+                              public ::testing::WithParamInterface<UnpacedWorkCase> {};
+
+// The algorithm's own work between two yield points, and before the first, overlaps the showing
+// of the steps logged so far instead of adding to the run. In these runs every stretch between
+// yield points takes longer to show at the rate than the work the test gives it, so the run
+// lasts its steps over the rate, not that plus the work of every stretch.
+TEST_P(PacingWithUnpacedWork, RunLastsItsStepsOverTheRateAlone) {
+  const UnpacedWorkCase& c = GetParam();
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(c.rate);
+  host.unpacedMilliseconds = c.unpacedMilliseconds;
+  const uint32_t shown = RunAlgorithm(host, c.verfahren);
+  const int64_t stepsTime = ((vergleiche + tauschungen) * 1000 + c.rate - 1) / c.rate;
+  ASSERT_GT(host.yieldPoints.size(), 100u);
+  EXPECT_GE(shown, stepsTime);
+  EXPECT_LE(shown, stepsTime + Pacer::kFrameMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacing, PacingWithUnpacedWork,
+                         ::testing::Values(UnpacedWorkCase{"InsertSort", kInsertSort, 1000, 4},
+                                           UnpacedWorkCase{"SelectSort", kSelectSort, 300, 6},
+                                           UnpacedWorkCase{"ShellSort", kShellSort, 100, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Unpaced work longer than a frame, as a slow algorithm's between its yield points, starts the
+// clock anew from what the screen shows: the time gone by does not come out as a burst.
+TEST_F(Pacing, AGapLongerThanAFrameStartsTheClockAnew) {
+  constexpr int64_t kRate = 1000;
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(kRate);
+  host.unpacedMilliseconds = 50;
+  std::vector<ShownSteps> shown;
+  WatchFigures(host, shown);
+  RunAlgorithm(host, kInsertSort);
+  ASSERT_GT(host.yieldPoints.size(), 100u);
+  for (const PacedHost::YieldPoint& yieldPoint : host.yieldPoints)
+    ASSERT_LE(StepsInFirstFrame(shown, yieldPoint.tick), kRate * Pacer::kFrameMs / 1000)
+        << "the playback at step " << yieldPoint.steps;
+}
+
+// Insert-Sort on sorted values but the smallest last: 198 short insertions of three steps each,
+// which the algorithm makes slower than the rate, then one of about 400 steps. The time the
+// short ones leave over is not saved up: the long one is shown at the rate from where the screen
+// stands.
+TEST_F(Pacing, TimeLeftOverBySlowStretchesIsNotSavedUpForABurst) {
+  constexpr int64_t kRate = 1000;
+  constexpr uint32_t kUnpaced = 10;
+  ValueList values;
+  for (int32_t v = 2; v <= 200; ++v)
+    values.push_back(v);
+  values.push_back(1);
+  Load(values);
+  PacedHost host(kRate);
+  host.unpacedMilliseconds = kUnpaced;
+  std::vector<ShownSteps> shown;
+  WatchFigures(host, shown);
+  RunAlgorithm(host, kInsertSort);
+  ASSERT_EQ(host.yieldPoints.size(), 199u);
+  const PacedHost::YieldPoint& last = host.yieldPoints.back();
+  const int64_t longInsertion = last.steps - host.yieldPoints[197].steps;
+  EXPECT_GT(longInsertion, 3 * kRate * kUnpaced / 1000);
+  // The unpaced work before it, a frame, and the millisecond the waits' rounding may leave.
+  constexpr int64_t kAllowed = kRate * (kUnpaced + Pacer::kFrameMs + 1) / 1000;
+  EXPECT_LE(StepsInFirstFrame(shown, last.tick), kAllowed);
+  EXPECT_GE(int64_t{host.now - last.tick}, (longInsertion - kAllowed) * 1000 / kRate)
+      << "the long insertion takes its time";
+}
+
 TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
   Generate(200, kEntgegengesetzt);
   PacedHost host(0);
@@ -149,7 +267,8 @@ TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
 }
 
 // Bubble-Sort 1 on 3, 1, 2: the first pass compares twice and exchanges once in between, so at
-// one step a second the figures climb one a second, the exchange counting when it is shown.
+// one step a second the figures climb one a second, the exchange counting when it is shown: at
+// 3000 ms, in the figures' first frame after that.
 TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   Load({3, 1, 2});
   PacedHost host(1);
@@ -173,11 +292,52 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   EXPECT_EQ(at(0), (Figures{0, 0, 0}));
   EXPECT_EQ(at(1500), (Figures{1488, 1, 0})) << "the first comparison";
   EXPECT_EQ(at(2999), (Figures{2992, 1, 0})) << "the exchange takes two steps";
-  EXPECT_EQ(at(3016), (Figures{3016, 1, 2}));
+  EXPECT_EQ(at(3008), (Figures{3008, 1, 2}));
   EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
   EXPECT_EQ(shown.back().vergleiche, vergleiche);
   EXPECT_EQ(shown.back().tauschungen, tauschungen);
 }
+
+struct FiguresCase {
+  const char* name;
+  int32_t verfahren;
+};
+
+class LiveFiguresAtOneHundred : public RunFixture,
+                                public ::testing::WithParamInterface<FiguresCase> {};
+
+// At 100 /s a step takes 10 ms, less than a frame, so the figures due change within every frame
+// or two: they are shown once a frame, whether the comparisons climb towards an exchange a few
+// steps on (Bubble-Sort 1 on reversed values, an exchange after every comparison) or through a
+// long scan (Select-Sort's first pass).
+TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
+  Generate(200, kEntgegengesetzt);
+  PacedHost host(100);
+  struct Figures {
+    uint32_t tick;
+    int64_t vergleiche;
+    int64_t tauschungen;
+  };
+  std::vector<Figures> shown;
+  host.onFigures = [&](uint32_t, int64_t v, int64_t t) { shown.push_back({host.now, v, t}); };
+  host.onDispatch = [](int64_t) { stop = true; };
+  RunAlgorithm(host, GetParam().verfahren);
+  ASSERT_EQ(host.dispatches, 1);
+  ASSERT_GT(shown.size(), 100u);
+  for (size_t k = 1; k < shown.size(); ++k) {
+    const Figures& before = shown[k - 1];
+    const Figures& now = shown[k];
+    ASSERT_LE(now.tick - before.tick, Pacer::kFrameMs) << "after " << before.tick - shown[0].tick;
+    ASSERT_GE(now.vergleiche, before.vergleiche);
+    ASSERT_GE(now.tauschungen, before.tauschungen);
+  }
+  EXPECT_EQ(shown.back().vergleiche, 199) << "the pass's comparisons, all shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacing, LiveFiguresAtOneHundred,
+                         ::testing::Values(FiguresCase{"BubbleSort1", kBubbleSort1},
+                                           FiguresCase{"SelectSort", kSelectSort}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pacing, TheOperationJustShownIsRedAtSlowTempiOnly) {
   for (const int64_t rate : {100, 300}) {
