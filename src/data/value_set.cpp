@@ -5,7 +5,7 @@
 #include "platform/pseudo_random.h"
 
 sfeld feld;
-int32_t anzahl = 0;
+thread_local constinit int32_t anzahl = 0;
 std::function<void()> onValuesGenerated;
 
 namespace {

@@ -13,8 +13,11 @@ inline constexpr int32_t kFeldLength = 20010;
 inline constexpr int32_t kMaxValue = 20000;
 inline constexpr int32_t kPaddingValue = 32767;
 
+// The program's value array, which the window shows and its runs sort. A worker of a measuring
+// series sorts an array of its own instead (see SortRun).
 extern sfeld feld;
-extern int32_t anzahl;
+// The count of the value set of the runs of this thread (see run/run_state.h).
+extern thread_local constinit int32_t anzahl;
 
 class PseudoRandom;
 

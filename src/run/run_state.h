@@ -3,23 +3,14 @@
 
 #include <cstdint>
 
-#include "data/value_set.h"
+// The state of the runs of a thread, one per thread: the window's runs use the GUI thread's, and
+// each worker of a measuring series has its own, which nobody else touches. Constant-initialised,
+// so that every use is a plain thread-relative access, as cheap as that of a global.
 
 // Set while no run is active or while the active run is to end; cleared by the start of a run.
-extern bool stop;
+extern thread_local constinit bool stop;
 
 // Comparisons of two values of the value set, and element moves (2 per exchange, 1 per
 // single animated assignment), zeroed at the start of every run.
-extern int64_t vergleiche;
-extern int64_t tauschungen;
-
-// The values and counters of a run of its own: a measuring series gives one to each of its
-// worker threads, so that they neither touch nor race with the program's (feld, anzahl,
-// vergleiche, tauschungen and stop above), which the window's runs work on.
-struct RunState {
-  sfeld feld = sfeld(kFeldLength, 0);
-  int32_t anzahl = 0;
-  int64_t vergleiche = 0;
-  int64_t tauschungen = 0;
-  bool stop = true;
-};
+extern thread_local constinit int64_t vergleiche;
+extern thread_local constinit int64_t tauschungen;

@@ -9,23 +9,14 @@
 #include "run/run_host.h"
 #include "run/run_state.h"
 
-SortRun::SortRun(RunHost& host, int32_t verfahren)
-    : SortRun(host, verfahren, ::feld, ::anzahl, ::vergleiche, ::tauschungen, ::stop) {}
-
-SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state)
-    : SortRun(host, verfahren, state.feld, state.anzahl, state.vergleiche, state.tauschungen,
-              state.stop) {
+SortRun::SortRun(RunHost& host, int32_t verfahren, sfeld& values) : SortRun(host, verfahren) {
   // The plot, its repaint and the pacer show the program's values.
   assert(canvas == nullptr);
+  feld = FeldView(values);
 }
 
-SortRun::SortRun(RunHost& host, int32_t verfahren, sfeld& feld, int32_t& anzahl,
-                 int64_t& vergleiche, int64_t& tauschungen, bool& stop)
-    : feld(feld),
-      anzahl(anzahl),
-      vergleiche(vergleiche),
-      tauschungen(tauschungen),
-      stop(stop),
+SortRun::SortRun(RunHost& host, int32_t verfahren)
+    : feld(::feld),
       host(host),
       canvas(host.PlotCanvas()),
       breite(host.PlotWidth()),

@@ -7,22 +7,34 @@
 #include "data/value_set.h"
 #include "plot/plot_marks.h"
 #include "run/pacer.h"
-#include "run/run_state.h"
 
 class Canvas;
 class RunHost;
 
+// The positions of the value array that a run works on, for its inner loops: one load to reach a
+// value, as from the program's array itself. The array keeps its storage while runs use it: it is
+// sized once, before the first run.
+class FeldView {
+ public:
+  explicit FeldView(sfeld& values) : values_(values.data()) {}
+  int32_t& operator[](int32_t position) const { return values_[position]; }
+
+ private:
+  int32_t* values_;
+};
+
 // One sort run: its members are the run frame that RunSort, the algorithms and the element
 // operations share. A run started inside another run's yield point is another object.
 //
-// The run works on the values and counters its members `feld` .. `stop` refer to: the program's
-// own, or a RunState of another thread's. Inside the algorithms the names mean the run's.
+// The run sorts the array its member `feld` stands for: the program's own, or a worker's. Its
+// count, its counters and `stop` are those of the thread it runs on.
 class SortRun {
  public:
-  // A run on the program's values and counters, drawn on the host's plot.
+  // A run on the program's value array, drawn on the host's plot.
   SortRun(RunHost& host, int32_t verfahren);
-  // A run on a state of its own, which the host must not draw: its canvas must be null.
-  SortRun(RunHost& host, int32_t verfahren, RunState& state);
+  // A run on a value array of its own (a worker's), which the host must not draw: the plot shows
+  // the program's values, so the host's canvas must be null.
+  SortRun(RunHost& host, int32_t verfahren, sfeld& values);
 
   // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
   void Perform();
@@ -109,15 +121,8 @@ class SortRun {
   void RestoreAfterStoppedBitonic(int32_t a);
   bool TradeBackPadding(int32_t a);
 
-  SortRun(RunHost& host, int32_t verfahren, sfeld& feld, int32_t& anzahl, int64_t& vergleiche,
-          int64_t& tauschungen, bool& stop);
-
-  // First, as the others are initialised from them.
-  sfeld& feld;
-  int32_t& anzahl;
-  int64_t& vergleiche;
-  int64_t& tauschungen;
-  bool& stop;
+  // Named as the program's array, which it stands for in the window's runs.
+  FeldView feld;
 
   RunHost& host;
   Canvas* canvas;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "data/value_set.h"
 #include "plot/plot_tables.h"
 #include "run/run_host.h"
 #include "run/run_state.h"
@@ -15,18 +16,16 @@ namespace {
 // dispatches only once the series is cancelled, and that dispatch stops the run.
 class SeriesRunHost final : public RunHost {
  public:
-  SeriesRunHost(RunState& state, const std::atomic<bool>& cancel)
-      : state_(state), cancel_(cancel) {}
+  explicit SeriesRunHost(const std::atomic<bool>& cancel) : cancel_(cancel) {}
 
   Canvas* PlotCanvas() override { return nullptr; }
   PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override { return 0; }
   bool DispatchDue(uint64_t /*work*/) override { return cancel_.load(std::memory_order_relaxed); }
-  void ProcessMessages() override { state_.stop = true; }
+  void ProcessMessages() override { stop = true; }
   void RepaintWholePlot() override {}
 
  private:
-  RunState& state_;
   const std::atomic<bool>& cancel_;
   PlotTables tables_;
 };
@@ -35,17 +34,17 @@ class SeriesRunHost final : public RunHost {
 
 std::optional<SeriesFigures> RunSeriesJob(const SeriesJob& job, const SeriesValues& values,
                                           const std::atomic<bool>& cancel) {
-  RunState state;
-  const sfeld& start = values.At(job.count);
-  std::copy(start.begin() + 1, start.begin() + 1 + job.count, state.feld.begin() + 1);
-  state.anzahl = job.count;
-  state.stop = false;
-  SeriesRunHost host(state, cancel);
-  SortRun run(host, job.verfahren, state);
+  sfeld own = values.At(job.count);
+  anzahl = job.count;
+  stop = false;
+  SeriesRunHost host(cancel);
+  SortRun run(host, job.verfahren, own);
   const auto began = std::chrono::steady_clock::now();
   run.Perform();
   const auto elapsed = std::chrono::steady_clock::now() - began;
-  if (state.stop) return std::nullopt;
-  return SeriesFigures{state.vergleiche, state.tauschungen,
+  const bool cancelled = stop;
+  stop = true;
+  if (cancelled) return std::nullopt;
+  return SeriesFigures{vergleiche, tauschungen,
                        std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()};
 }

@@ -9,7 +9,8 @@
 #include "series/series_values.h"
 
 // Runs one job of a series on the calling thread: the algorithm on a copy of the count's values,
-// in a run state of its own, without drawing, through the same run code as the window's runs.
-// Once `cancel` is set, the run ends at its next yield point and gives no figures.
+// without drawing, through the same run code as the window's runs. It takes the thread's run
+// state (anzahl, the counters, stop): a worker's, never the GUI thread's, which belongs to the
+// window's runs. Once `cancel` is set, the run ends at its next yield point and gives no figures.
 std::optional<SeriesFigures> RunSeriesJob(const SeriesJob& job, const SeriesValues& values,
                                           const std::atomic<bool>& cancel);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/worker_thread.h"
 #include "run/algorithm_table.h"
 #include "series/growth.h"
 #include "series/series_figures.h"
@@ -87,14 +88,21 @@ INSTANTIATE_TEST_SUITE_P(EveryAlgorithm, SeriesJobTest, ::testing::ValuesIn(kAlg
 
 class SeriesJobState : public RunFixture {};
 
-TEST_F(SeriesJobState, LeavesTheProgramsStateAlone) {
+// On a worker thread, as the series runs it: the job has a state of its own there.
+TEST_F(SeriesJobState, OnAWorkerLeavesTheProgramsStateAlone) {
   Generate(200, 1);
   const ValueList before = Values();
   vergleiche = 11;
   tauschungen = 12;
   const SeriesValues series(0, kSeed);
   const std::atomic<bool> cancel{false};
-  ASSERT_TRUE(RunSeriesJob({kBubbleSort1, 3200}, series, cancel).has_value());
+  std::optional<SeriesFigures> figures;
+  WorkerThread worker("series test", size_t{64} << 20, [&] {
+    figures = RunSeriesJob({kBubbleSort1, 3200}, series, cancel);
+  });
+  worker.Join();
+  ASSERT_TRUE(figures.has_value());
+  EXPECT_EQ(figures->vergleiche, int64_t{3200} * 3199 / 2);
   EXPECT_EQ(Values(), before);
   EXPECT_EQ(anzahl, 200);
   EXPECT_EQ(vergleiche, 11);
