@@ -69,7 +69,9 @@ inline void TraceDispatches(ScriptedHost& host, DispatchTrace& trace, int32_t sh
   host.onDispatch = [&trace, shown](int64_t) {
     const int32_t last = shown == 0 ? anzahl : shown;
     trace.values.emplace_back(feld.begin() + 1, feld.begin() + 1 + last);
-    trace.vergleiche.push_back(vergleiche);
-    trace.tauschungen.push_back(tauschungen);
+    // By value: GCC's undefined-behaviour checker takes a reference bound to a thread_local
+    // counter here for a null one.
+    trace.vergleiche.push_back(int64_t{vergleiche});
+    trace.tauschungen.push_back(int64_t{tauschungen});
   };
 }
