@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/utf8_text.h"
 #include "run/algorithm_table.h"
 #include "series/growth.h"
 #include "series/series_plan.h"
@@ -14,12 +15,8 @@
 
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString AxisTitle(Measure measure) {
-  const QString name = Utf8(kMeasureNames[static_cast<size_t>(measure)]);
+  const QString name = FromUtf8(kMeasureNames[static_cast<size_t>(measure)]);
   return measure == Measure::kZeit ? name + QStringLiteral(" (ms)") : name;
 }
 
@@ -27,7 +24,7 @@ QString AxisTitle(Measure measure) {
 
 QString SeriesLegend(int32_t verfahren, const std::vector<std::pair<double, double>>& points) {
   const Algorithm* algorithm = FindAlgorithm(verfahren);
-  QString legend = algorithm != nullptr ? Utf8(algorithm->caption) : QString::number(verfahren);
+  QString legend = algorithm != nullptr ? FromUtf8(algorithm->caption) : QString::number(verfahren);
   const int32_t largest = LargestSeriesCount(verfahren);
   if (largest < kSeriesCounts.back()) legend += QStringLiteral(" (bis %1)").arg(largest);
   if (const std::optional<double> exponent = GrowthExponent(points))

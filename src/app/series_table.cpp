@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/utf8_text.h"
 #include "run/algorithm_table.h"
 #include "series/series_plan.h"
 #include "series/series_record.h"
@@ -14,8 +15,7 @@ namespace {
 QString Caption(int32_t verfahren) {
   const Algorithm* algorithm = FindAlgorithm(verfahren);
   if (algorithm == nullptr) return QString::number(verfahren);
-  return QString::fromUtf8(algorithm->caption.data(),
-                           static_cast<qsizetype>(algorithm->caption.size()));
+  return FromUtf8(algorithm->caption);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "app/utf8_text.h"
 #include "app/window_run_host.h"
 #include "data/arrangements.h"
 #include "platform/widgets/label.h"
@@ -122,9 +123,8 @@ void Tfhaupt::BuildChoiceControls() {
   LB1->SetItemHeight(14);
   // The number behind the TAB selects the sort.
   for (const Algorithm& algorithm : kAlgorithms) {
-    const QString caption = QString::fromUtf8(algorithm.caption.data(),
-                                              static_cast<qsizetype>(algorithm.caption.size()));
-    LB1->addItem(caption + QLatin1Char('\t') + QString::number(algorithm.number));
+    LB1->addItem(FromUtf8(algorithm.caption) + QLatin1Char('\t') +
+                 QString::number(algorithm.number));
   }
 
   Label3 = new Label(QStringLiteral("Zahlen"), Panel3);
@@ -148,7 +148,7 @@ void Tfhaupt::BuildChoiceControls() {
   RadioGroup1->setGeometry(16, 488, 185, 153);
   QStringList arrangements;
   for (const std::string_view name : kArrangementNames)
-    arrangements.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    arrangements.append(FromUtf8(name));
   RadioGroup1->SetItems(arrangements);
   RadioGroup1->SetItemIndex(0);
 }

@@ -17,6 +17,7 @@
 #include "app/series_chart.h"
 #include "app/series_runner.h"
 #include "app/series_table.h"
+#include "app/utf8_text.h"
 #include "data/arrangements.h"
 #include "platform/pseudo_random.h"
 #include "run/algorithm_table.h"
@@ -24,10 +25,6 @@
 namespace {
 
 constexpr int kChoicesWidth = 230;
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ void Tfmessreihe::BuildChoices(int32_t verfahren, int arrangement) {
   auto* algorithms = new QGroupBox(QStringLiteral("Sortierverfahren"));
   auto* boxes = new QVBoxLayout(algorithms);
   for (const Algorithm& algorithm : kAlgorithms) {
-    auto* box = new QCheckBox(Utf8(algorithm.caption));
+    auto* box = new QCheckBox(FromUtf8(algorithm.caption));
     box->setChecked(algorithm.number == verfahren);
     boxes->addWidget(box);
     Algorithms.push_back(box);
@@ -59,11 +56,11 @@ void Tfmessreihe::BuildChoices(int32_t verfahren, int arrangement) {
 
   Arrangement = new QComboBox;
   for (const std::string_view name : kArrangementNames)
-    Arrangement->addItem(Utf8(name));
+    Arrangement->addItem(FromUtf8(name));
   Arrangement->setCurrentIndex(arrangement);
   MeasureChoice = new QComboBox;
   for (const std::string_view name : kMeasureNames)
-    MeasureChoice->addItem(Utf8(name));
+    MeasureChoice->addItem(FromUtf8(name));
   auto* arrangements = new QGroupBox(QStringLiteral("Vorsortierung"));
   (new QVBoxLayout(arrangements))->addWidget(Arrangement);
   auto* measures = new QGroupBox(QStringLiteral("Messgröße"));
