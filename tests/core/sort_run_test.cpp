@@ -59,6 +59,8 @@ TEST_F(SortRunFrame, NumbersOutsideTheTableRunNothing) {
   const auto before = feld;
   for (int32_t verfahren : {18, 99, 1000000}) {
     ScriptedHost host(698);
+    // A clock that stands still: the figure asserted is the run's, not the machine's speed.
+    host.clock = [] { return 4711u; };
     vergleiche = 5;
     EXPECT_EQ(RunAlgorithm(host, verfahren), 0u);
     EXPECT_EQ(vergleiche, 0);
