@@ -3,8 +3,9 @@
 # Builds the program (release) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib/build_folders.sh
+source "$root/scripts/lib/build_folders.sh"
 "$root/scripts/install-deps.sh" run
-cmake -S "$root" -B "$root/out/release" -DCMAKE_BUILD_TYPE=Release \
-  -DSORT_BUILD_TESTS=OFF -DSORT_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/out/release" --target sortierverfahren -j"$(nproc)"
-exec "$root/out/release/src/sortierverfahren"
+configure "$program_dir" "${program_options[@]}"
+cmake --build "$program_dir" --target sortierverfahren -j"$(nproc)"
+exec "$program_dir/src/sortierverfahren"

@@ -6,38 +6,42 @@
 # qemu-aarch64. ctest's summary of that last build is the last line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib/build_folders.sh
+source "$root/scripts/lib/build_folders.sh"
 "$root/scripts/install-deps.sh" test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# Configures folder $1 with the options in the array named $2, builds it (the targets after
+# --target, or all) and runs its tests with the ctest arguments that follow "--".
 build_and_test() {
   local dir=$1
-  shift
-  cmake -S "$root" -B "$dir" -DSORT_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs")
+  local -n options=$2
+  shift 2
+  local build_args=()
+  while (($# > 0)) && [[ $1 != -- ]]; do
+    build_args+=("$1")
+    shift
+  done
+  (($# > 0)) && shift
+  configure "$dir" "${options[@]}"
+  cmake --build "$dir" -j"$jobs" "${build_args[@]}"
+  run_ctest "$dir" -j"$jobs" "$@"
 }
 
-build_and_test "$root/out/release" -DCMAKE_BUILD_TYPE=Release
+build_and_test "$release_dir" release_options
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build_and_test "$root/out/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORT_SANITIZE=ON
+  build_and_test "$asan_dir" asan_options
 
 # The measuring series' workers share nothing with the window but what they hand over.
-tsan="$root/out/tsan"
-cmake -S "$root" -B "$tsan" -DSORT_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSORT_SANITIZE_THREAD=ON >/dev/null
-cmake --build "$tsan" -j"$jobs" --target thread_tests stress_tests
+export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp"
+build_and_test "$tsan_dir" tsan_options --target thread_tests stress_tests -- -L threads
 # The randomized session opens the series' window among the runs too: a shorter one here, as the
 # checker slows it down some fivefold.
-(cd "$tsan" && export TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" &&
-  ctest --output-on-failure -j"$jobs" -L threads &&
-  SORT_STRESS_ACTIONS=300 ctest --output-on-failure -R '^Stress\.RandomUserActions')
+SORT_STRESS_ACTIONS=300 run_ctest "$tsan_dir" -R '^Stress\.RandomUserActions'
+unset TSAN_OPTIONS
 
 # The core computes the same on another processor. The comparisons with x86's long double skip
 # there, where it has 113 bits; left out, they do not list themselves after ctest's summary.
-arm64="$root/out/arm64"
-cmake -S "$root" -B "$arm64" -DSORT_WERROR=ON -DSORT_CORE_ONLY=ON \
-  --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" >/dev/null
-cmake --build "$arm64" -j"$jobs"
-(cd "$arm64" && ctest --output-on-failure -j"$jobs" -E '^LongDoubleAgreement\.')
+build_and_test "$arm64_dir" arm64_options -- -E '^LongDoubleAgreement\.'
