@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/series_runner.h"
+#include "app/messreihe/series_runner.h"
 #include "platform/stack_limit.h"
 #include "run/algorithm_table.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/tfhaupt.h"
-#include "app/tfmessreihe.h"
+#include "app/messreihe/tfmessreihe.h"
 #include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"

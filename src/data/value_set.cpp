@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/value_set.h"
 
+#include "data/arrangements.h"
 #include "data/ramp.h"
 #include "platform/pseudo_random.h"
 
@@ -23,31 +24,31 @@ bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random) {
   const int32_t h = n / 2;
   const int32_t t = n / 3;
   switch (k) {
-    case 0:
+    case kUnsortiert:
       for (int32_t i = 1; i <= n; ++i)
         values[i] = random.Next(kMaxValue);
       break;
-    case 1:
+    case kEntgegengesetzt:
       for (int32_t i = 1; i <= n; ++i)
         values[i] = Falling(i, n);
       break;
-    case 2:
+    case kVorsortiert:
       for (int32_t i = 1; i <= n; ++i)
         values[i] = Rising(i, n);
       break;
-    case 3:
+    case kErsteHaelfteVorsortiert:
       for (int32_t i = 1; i <= h; ++i)
         values[i] = Ramp(i, 2 * kMaxValue, n);
       for (int32_t i = h + 1; i <= n; ++i)
         values[i] = Ramp(n - i, 2 * kMaxValue, n);
       break;
-    case 4:
+    case kZweiteHaelfteVorsortiert:
       for (int32_t i = 1; i <= h; ++i)
         values[i] = Ramp(n - i, 2 * kMaxValue, n, kMaxValue);
       for (int32_t i = h + 1; i <= n; ++i)
         values[i] = Ramp(i, 2 * kMaxValue, n, kMaxValue);
       break;
-    case 5:
+    case kDrittelUnsortiert:
       for (int32_t i = 1; i <= t; ++i)
         values[i] = Rising(i, n);
       for (int32_t i = t + 1; i <= 2 * t; ++i)
@@ -55,11 +56,11 @@ bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random) {
       for (int32_t i = 2 * t + 1; i <= n; ++i)
         values[i] = Rising(i, n);
       break;
-    case 6:
+    case kHaelfteVorsortiert:
       for (int32_t i = 1; i <= n; ++i)
         values[i] = (i % 2 != 0) ? random.Next(kMaxValue) : Rising(i, n);
       break;
-    case 7:
+    case kAlternierend:
       for (int32_t i = 1; i <= n; ++i)
         values[i] = (i % 2 != 0) ? Falling(i, n) : Rising(i, n);
       break;

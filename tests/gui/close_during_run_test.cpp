@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QMenuBar>
 
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

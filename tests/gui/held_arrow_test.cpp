@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

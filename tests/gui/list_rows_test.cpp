@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImage>
 
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/stack_limit.h"
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/window_run_host.h"
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

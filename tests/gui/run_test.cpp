@@ -4,7 +4,7 @@
 
 #include "run/result_text.h"
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/application_setup.h"
 #include "platform/widgets/panel.h"
 #include "run/result_text.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/pseudo_random.h"
 #include "screens.h"
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

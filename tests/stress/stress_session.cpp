@@ -13,9 +13,9 @@
 #include <iterator>
 #include <vector>
 
-#include "app/series_runner.h"
+#include "app/messreihe/series_runner.h"
 #include "app/tfhaupt.h"
-#include "app/tfmessreihe.h"
+#include "app/messreihe/tfmessreihe.h"
 #include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "generation_record.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/tfhaupt.h"
-#include "app/tfmessreihe.h"
+#include "app/messreihe/tfmessreihe.h"
 #include "dispatch_scheduler.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/arrangements.h"  // IWYU pragma: export
 #include "run/algorithm_table.h"
 
 // The numbers that select an algorithm (the number behind the TAB in the list), looked up by
@@ -34,12 +35,3 @@ constexpr int ListRow(std::string_view caption) {
     if (kAlgorithms[row].caption == caption) return static_cast<int>(row);
   throw "no algorithm has this caption";
 }
-
-inline constexpr int32_t kUnsortiert = 0;
-inline constexpr int32_t kEntgegengesetzt = 1;
-inline constexpr int32_t kVorsortiert = 2;
-inline constexpr int32_t kErsteHaelfteVorsortiert = 3;
-inline constexpr int32_t kZweiteHaelfteVorsortiert = 4;
-inline constexpr int32_t kDrittelUnsortiert = 5;
-inline constexpr int32_t kHaelfteVorsortiert = 6;
-inline constexpr int32_t kAlternierend = 7;

@@ -11,17 +11,17 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/series_chart.h"
-#include "app/series_runner.h"
-#include "app/series_table.h"
-#include "app/tfmessreihe.h"
+#include "app/messreihe/series_chart.h"
+#include "app/messreihe/series_runner.h"
+#include "app/messreihe/series_table.h"
+#include "app/messreihe/tfmessreihe.h"
 #include "platform/pseudo_random.h"
 #include "run/result_text.h"
 #include "series/series_record.h"
 #include "series/series_values.h"
 #include "support/expected_counts.h"
 #include "support/numbers.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 namespace {
 

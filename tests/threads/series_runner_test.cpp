@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/series_runner.h"
+#include "app/messreihe/series_runner.h"
 #include "series/series_job.h"
 #include "series/series_values.h"
 #include "support/numbers.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/tfmessreihe.h"
+#include "app/messreihe/tfmessreihe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,9 +14,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "app/series_chart.h"
-#include "app/series_runner.h"
-#include "app/series_table.h"
+#include "app/messreihe/series_chart.h"
+#include "app/messreihe/series_runner.h"
+#include "app/messreihe/series_table.h"
 #include "app/utf8_text.h"
 #include "data/arrangements.h"
 #include "platform/pseudo_random.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/series_chart.h"
+#include "app/messreihe/series_chart.h"
 
 #include <QLineSeries>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/series_table.h"
+#include "app/messreihe/series_table.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
