@@ -31,25 +31,13 @@ program=$(realpath "$1")
 output=${2:-$(realpath -m "$(dirname "$(realpath "$0")")/../docs/tempo.gif")}
 [[ -x $program ]] || fail "$program is not an executable"
 
-# The script runs itself again under xvfb-run, which starts an X server on a free display, sets
-# DISPLAY and ends the server when the script is done.
-if [[ -z ${ANIMATION_ON_XVFB:-} ]]; then
-  for tool in xvfb-run Xvfb xauth xdotool import convert identify cmp python3 timeout; do
-    command -v "$tool" > /dev/null || fail "$tool is not installed"
-  done
-  ANIMATION_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    bash "${BASH_SOURCE[0]}" "$program" "$output"
-fi
-unset WAYLAND_DISPLAY
-
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2> /dev/null || true; fi
-  wait 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The script runs itself again on an X server of its own.
+# shellcheck source=scripts/lib/x_server.sh
+source "$(dirname "$(realpath "$0")")/lib/x_server.sh"
+needed=(xvfb-run Xvfb xauth xdotool import convert identify cmp python3 timeout)
+if tool=$(first_missing_tool "${needed[@]}"); then fail "$tool is not installed"; fi
+run_on_xvfb ANIMATION_ON_XVFB "$standard_screen" "$program" "$output"
+make_work_folder_and_clean_up_at_exit
 
 QT_QPA_PLATFORM=xcb "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
@@ -98,4 +86,4 @@ arguments[${#arguments[@]} - 2]=$final_hold
 mkdir -p "$(dirname "$output")"
 convert -loop 0 "${arguments[@]}" -layers Optimize "$work/animation.gif"
 mv "$work/animation.gif" "$output"
-echo "wrote $output ($((${#arguments[@]} / 3)) frames, $(identify -format '%wx%h' "$output[0]"), $(($(stat -c %s "$output") / 1024)) KB)"
+echo "wrote $output ($((${#arguments[@]} / 3)) frames, $(identify -format '%wx%h' "${output}[0]"), $(($(stat -c %s "$output") / 1024)) KB)"

@@ -26,25 +26,13 @@ output=${2:-$(realpath -m "$(dirname "$(realpath "$0")")/../docs/screenshot.png"
 messreihe_output=${3:-$(dirname "$output")/messreihe.png}
 [[ -x $program ]] || fail "$program is not an executable"
 
-# The script runs itself again under xvfb-run, which starts an X server on a free display, sets
-# DISPLAY and ends the server when the script is done.
-if [[ -z ${SCREENSHOT_ON_XVFB:-} ]]; then
-  for tool in xvfb-run Xvfb xauth xdotool import convert compare identify timeout; do
-    command -v "$tool" > /dev/null || fail "$tool is not installed"
-  done
-  SCREENSHOT_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    bash "${BASH_SOURCE[0]}" "$program" "$output" "$messreihe_output"
-fi
-unset WAYLAND_DISPLAY
-
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2> /dev/null || true; fi
-  wait 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The script runs itself again on an X server of its own.
+# shellcheck source=scripts/lib/x_server.sh
+source "$(dirname "$(realpath "$0")")/lib/x_server.sh"
+needed=(xvfb-run Xvfb xauth xdotool import convert compare identify timeout)
+if tool=$(first_missing_tool "${needed[@]}"); then fail "$tool is not installed"; fi
+run_on_xvfb SCREENSHOT_ON_XVFB "$standard_screen" "$program" "$output" "$messreihe_output"
+make_work_folder_and_clean_up_at_exit
 
 QT_QPA_PLATFORM=xcb "$program" > "$work/program.log" 2>&1 &
 program_pid=$!

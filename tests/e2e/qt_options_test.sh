@@ -14,7 +14,7 @@ readonly qt_options=(-qwindowtitle Fremd -qwindowgeometry 400x300+10+10 -reverse
 
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-on_xvfb "-screen 0 1280x1024x24" xvfb-run Xvfb xauth xdotool xprop import convert compare -- "$@"
+on_xvfb "$standard_screen" xvfb-run Xvfb xauth xdotool xprop import convert compare -- "$@"
 echo "X server on $DISPLAY"
 
 # What the window shows of itself once it is painted: caption, WM_CLASS, place and size in

@@ -7,39 +7,35 @@
 
 readonly caption='Demonstration von Sortierverfahren'
 
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/x_server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x_server.sh"
+
 # Runs the sourcing script again under xvfb-run with the X server arguments given, unless it
-# runs there already. The first run checks the tools and exits 77 (skipped) when one is missing.
-# -noreset keeps the server's resources (xrdb) when the last client disconnects.
+# runs there already, and exits 77 (skipped) when one of the tools is missing. On the server it
+# sets up `work`, `program_pid` and `background_pids`, cleaned up at exit.
 # Usage: on_xvfb "SERVER_ARGUMENTS" TOOL... -- "$@"
 on_xvfb() {
-  [[ -n ${E2E_ON_XVFB:-} ]] && return 0
   local server_args=$1
   shift
-  local tool
+  local tools=()
   while [[ $1 != -- ]]; do
-    tool=$1
+    tools+=("$1")
     shift
-    if ! command -v "$tool" > /dev/null 2>&1; then
-      echo "SKIPPED: $tool is not installed (see scripts/install-deps.sh)"
-      exit 77
-    fi
   done
   shift
-  E2E_ON_XVFB=1 exec xvfb-run -a -s "$server_args -noreset" bash "$0" "$@"
+  skip_if_missing "${tools[@]}"
+  run_on_xvfb E2E_ON_XVFB "$server_args" "$@"
+  make_work_folder_and_clean_up_at_exit
 }
 
-work=$(mktemp -d)
-program_pid=
-background_pids=()
-cleanup() {
-  set +e
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2> /dev/null; fi
-  if ((${#background_pids[@]} > 0)); then kill "${background_pids[@]}" 2> /dev/null; fi
-  wait 2> /dev/null
-  rm -rf "$work"
+# CTest reports exit code 77 as "skipped" (SKIP_RETURN_CODE).
+skip_if_missing() {
+  local tool
+  if tool=$(first_missing_tool "$@"); then
+    echo "SKIPPED: $tool is not installed (see scripts/install-deps.sh)"
+    exit 77
+  fi
 }
-trap cleanup EXIT
-trap "exit 1" TERM INT HUP
 
 fail() {
   echo "FAILED: $*" >&2
