@@ -13,10 +13,10 @@
 
 #include "app/tfhaupt.h"
 #include "app/window_run_host.h"
+#include "data/run_state.h"
 #include "paint_log.h"
 #include "platform/tick_count.h"
 #include "run/pacer.h"
-#include "run/run_state.h"
 #include "window_choice.h"
 
 namespace {
@@ -113,7 +113,7 @@ int MeasurePacedRun(Tfhaupt& window, int32_t verfahren, int32_t arrangement, int
   QTest::mouseClick(window.D1, Qt::LeftButton);
   const Clock::time_point end = Clock::now();
   std::printf("run_ms %.3f\n", Milliseconds(end - start));
-  std::printf("steps %lld\n", static_cast<long long>(vergleiche + tauschungen));
+  std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
   if (watched) {
     std::printf("watched_steps %lld\n", static_cast<long long>(watched->steps));
     std::printf("watched_ms %.3f\n", Milliseconds(watched->at - start));
@@ -137,7 +137,7 @@ int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_
   const Clock::time_point start = Clock::now();
   QTest::mouseClick(window.D1, Qt::LeftButton);
   std::printf("run_ms %.3f\n", Milliseconds(Clock::now() - start));
-  std::printf("steps %lld\n", static_cast<long long>(vergleiche + tauschungen));
+  std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
   std::printf("peak_logged_marks %zu\n", pacer.TakePeakLoggedMarks());
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
   return 0;

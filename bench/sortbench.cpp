@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_values.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "least_drawing.h"
 #include "platform/canvas.h"
@@ -22,7 +23,7 @@
 #include "plot/plot_tables.h"
 #include "run/algorithm_table.h"
 #include "run/run_host.h"
-#include "run/run_state.h"
+#include "run/run_scope.h"
 #include "run/sort_run.h"
 
 namespace {
@@ -59,18 +60,19 @@ void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_
     BenchValues(arrangement, count);
     host.RepaintWholePlot();
     host.dispatches = 0;
-    stop = false;
-    SortRun run(host, verfahren);
-    state.ResumeTiming();
-    run.Perform();
-    state.PauseTiming();
-    stop = true;
+    {
+      RunScope scope(feld);
+      SortRun run(host, verfahren);
+      state.ResumeTiming();
+      run.Perform();
+      state.PauseTiming();
+    }
     state.ResumeTiming();
   }
-  state.counters["vergleiche"] = static_cast<double>(vergleiche);
-  state.counters["tauschungen"] = static_cast<double>(tauschungen);
+  state.counters["vergleiche"] = static_cast<double>(RunState::vergleiche);
+  state.counters["tauschungen"] = static_cast<double>(RunState::tauschungen);
   state.counters["dispatches"] = static_cast<double>(host.dispatches);
-  state.counters["sorted"] = std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl) ? 1 : 0;
+  state.counters["sorted"] = std::ranges::is_sorted(DataPositions()) ? 1 : 0;
 }
 
 void RegisterAll() {

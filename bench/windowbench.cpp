@@ -25,10 +25,10 @@
 
 #include "app/application_setup.h"
 #include "app/tfhaupt.h"
+#include "data/run_state.h"
 #include "paced_window.h"
 #include "platform/stack_limit.h"
 #include "platform/widgets/paint_box.h"
-#include "run/run_state.h"
 #include "window_choice.h"
 
 namespace {
@@ -82,7 +82,7 @@ int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfte
   } else {
     std::printf("stop_latency_ms %.3f\n", MillisecondsSince(stopDue));
   }
-  std::printf("steps %lld\n", static_cast<long long>(vergleiche + tauschungen));
+  std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
   return 0;
 }

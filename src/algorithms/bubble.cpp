@@ -2,8 +2,8 @@
 // Bubble-Sort 1 carries the smallest value of the unsorted tail down to the front; Bubble-Sort 2
 // compares one fixed position with every later one. Both dispatch messages once per pass.
 
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
 void SortRun::BubbleSort1() {

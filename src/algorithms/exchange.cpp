@@ -2,8 +2,8 @@
 // Four sorts that change the value set only by exchanging two elements. Each dispatches messages
 // once per pass (Shaker-Sort once per double pass) and returns there when a stop is requested.
 
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
 void SortRun::JumpSort() {

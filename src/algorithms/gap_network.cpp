@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "algorithms/comb_gap.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/extended.h"
 #include "run/run_host.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
 // A Bitonic-Sort stopped between stages can leave padding inside the data and values of the set

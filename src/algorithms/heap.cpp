@@ -4,8 +4,8 @@
 // They differ only in the sift. Their yield points lie between complete sifts, where feld holds
 // every value exactly once.
 
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
 void SortRun::HeapSort() {

@@ -4,8 +4,8 @@
 // once per pass; an insertion always ends with its held value placed, so a stop never loses one.
 
 #include "algorithms/shell_gap.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
 void SortRun::InsertSort() {

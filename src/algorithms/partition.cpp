@@ -5,8 +5,8 @@
 // never exchanged is known to be sorted. Both recurse up to anzahl levels deep on the valley
 // arrangement, so their frames hold nothing but a few integers.
 
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
 void SortRun::QuickSort() {

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command handlers of the main window. Each can run in the idle event loop and also inside
-// a yield point of a running sort, so each tests `stop` before it does anything.
+// a yield point of a running sort, so each tests `RunState::stop` before it does anything.
 
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <string>
 
-#include "app/tfhaupt.h"
 #include "app/messreihe/tfmessreihe.h"
+#include "app/tfhaupt.h"
 #include "app/window_run_host.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
 #include "platform/stack_limit.h"
@@ -21,7 +22,7 @@
 #include "platform/widgets/up_down.h"
 #include "plot/full_repaint.h"
 #include "run/result_text.h"
-#include "run/run_state.h"
+#include "run/run_scope.h"
 #include "run/sort_run.h"
 #include "run/tempo.h"
 
@@ -34,7 +35,7 @@ constexpr size_t kStackForARun = size_t{8} * 1024 * 1024;
 }  // namespace
 
 void Tfhaupt::S7Click() {
-  if (!stop) {
+  if (!RunState::stop) {
     RequestStop();
     return;
   }
@@ -56,11 +57,11 @@ void Tfhaupt::M2Click() {
 }
 
 void Tfhaupt::T3Change() {
-  if (!stop) {
+  if (!RunState::stop) {
     RequestStop();
     return;
   }
-  anzahl = UpDown1->Position();
+  RunState::anzahl = UpDown1->Position();
   GenerateValues(RadioGroup1->ItemIndex());
   PB5Paint();
 }
@@ -78,7 +79,7 @@ void Tfhaupt::PB5Paint() {
 }
 
 void Tfhaupt::D18Click() {
-  if (!stop) {
+  if (!RunState::stop) {
     RequestStop();
     return;
   }
@@ -112,7 +113,7 @@ void Tfhaupt::UpDown1Changing(bool& allowChange, int newPosition) {
 }
 
 void Tfhaupt::FormCloseQuery(bool& canClose) {
-  stop = true;
+  RunState::stop = true;
   // The window stays until the active run has returned into the event loop; its algorithm and
   // the handlers inside its yield points still need the window and the value array.
   canClose = activeRuns_ == 0;
@@ -127,29 +128,29 @@ void Tfhaupt::TrackBar1Change() {
 }
 
 void Tfhaupt::RequestStop() {
-  stop = true;
+  RunState::stop = true;
   D1->setText(QStringLiteral("Sortieren"));
 }
 
 void Tfhaupt::PerformRun() {
-  stop = false;
-  D1->setText(QStringLiteral("Abbruch !"));
   ++activeRuns_;
-  SortRun run(*runHost_, AlgorithmNumber(LB1->SelectedText().toStdString()));
-  Label8->SetCaption(QStringLiteral("0 s"));
-  Label7->SetCaption(QStringLiteral("0"));
-  Label6->SetCaption(QStringLiteral("0"));
-  runHost_->StartRun();
-  run.Perform();
-  ShowResults(run.ElapsedMilliseconds());
-  stop = true;
+  {
+    RunScope scope(feld);
+    D1->setText(QStringLiteral("Abbruch !"));
+    SortRun run(*runHost_, AlgorithmNumber(LB1->SelectedText().toStdString()));
+    Label8->SetCaption(QStringLiteral("0 s"));
+    Label7->SetCaption(QStringLiteral("0"));
+    Label6->SetCaption(QStringLiteral("0"));
+    runHost_->StartRun();
+    ShowResults(run.Perform());
+  }
   D1->setText(QStringLiteral("Sortieren"));
   runHost_->FlushNow();
   --activeRuns_;
 }
 
-void Tfhaupt::ShowResults(uint32_t milliseconds) {
-  ShowFigures(milliseconds, vergleiche, tauschungen);
+void Tfhaupt::ShowResults(const RunFigures& figures) {
+  ShowFigures(figures.milliseconds, figures.vergleiche, figures.tauschungen);
 }
 
 void Tfhaupt::ShowFigures(uint32_t milliseconds, int64_t comparisons, int64_t moves) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "plot/plot_tables.h"
+#include "run/sort_run.h"
 
 class Label;
 class ListBox;
@@ -90,7 +91,7 @@ class Tfhaupt : public QMainWindow {
   // The stop request that every command makes while a run is active.
   void RequestStop();
   void PerformRun();
-  void ShowResults(uint32_t milliseconds);
+  void ShowResults(const RunFigures& figures);
   // The time and counts in the result labels, in the formats of the end figures.
   void ShowFigures(uint32_t milliseconds, int64_t comparisons, int64_t moves);
 

@@ -12,6 +12,7 @@ WindowRunHost::WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<v
       tables_(tables),
       repaint_(std::move(repaint)),
       showFigures_(std::move(showFigures)),
+      pacer_(feld),
       lastFlush_(Clock::now()) {
   wakeUp_.setSingleShot(true);
   wait = [this](uint32_t milliseconds) { WaitOnTheEventLoop(milliseconds); };

@@ -62,7 +62,7 @@ class WindowRunHost : public RunHost {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration kFrame = std::chrono::milliseconds(16);
+  static constexpr Clock::duration kFrame = std::chrono::milliseconds(Pacer::kFrameMs);
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
   // Counted steps between two clock readings: a few microseconds of sorting at most.
   static constexpr uint64_t kWorkPerClockReading = 256;

@@ -6,7 +6,6 @@
 #include "platform/pseudo_random.h"
 
 sfeld feld;
-thread_local constinit int32_t anzahl = 0;
 std::function<void()> onValuesGenerated;
 
 namespace {
@@ -71,5 +70,6 @@ bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random) {
 }
 
 void GenerateValues(int32_t k) {
-  if (FillValues(feld, anzahl, k, ProgramRandom()) && onValuesGenerated) onValuesGenerated();
+  if (FillValues(feld, RunState::anzahl, k, ProgramRandom()) && onValuesGenerated)
+    onValuesGenerated();
 }

@@ -29,9 +29,9 @@ void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, in
   rowOffsets_ = allClipped.data();
 }
 
-void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position) {
+void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) {
   if (sink_ != nullptr) {
-    sink_->TakeMark(x, v, color, position);
+    sink_->TakeMark(x, v, color, position, end);
     return;
   }
   WriteHeld();

@@ -29,13 +29,16 @@ class PlotMarks {
   int32_t ColumnByProductOf(int32_t p) const { return scale_->ColumnByProductOf(p); }
 
   // The mark of value v at column x in `color`; `position`, the element whose value it shows,
-  // matters only to a sink. The last mark is held back: one that the next mark paints over at the
-  // same place is never written, since nothing can look at the raster in between. That spares the
-  // erasure of a value just drawn, as an insertion's shift does it.
+  // and `end`, whether it ends its element operation, matter only to a sink: a compile-time
+  // argument, so that the raster's path does not even test it. The last mark is held back: one
+  // that the next mark paints over at the same place is never written, since nothing can look at
+  // the raster in between. That spares the erasure of a value just drawn, as an insertion's shift
+  // does it.
+  template <OperationEnd end = OperationEnd::kGoesOn>
   void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
     const int32_t offset = static_cast<uint32_t>(v) < kRows ? rowOffsets_[v] : kClipped;
     if (offset == kClipped || static_cast<uint32_t>(x - 2) > lastUnclippedLeft_) {
-      MarkClipped(x, v, color, position);
+      MarkClipped(x, v, color, position, end);
       return;
     }
     const HeldMark mark{offset + (x - 2), color};
@@ -53,7 +56,7 @@ class PlotMarks {
   static constexpr int32_t kClipped = PlotTables::kClipped;
   static constexpr int32_t kNothingHeld = -1;
 
-  void MarkClipped(int32_t x, int32_t v, Color color, int32_t position);
+  void MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end);
 
   struct HeldMark {
     // The pixel index of the mark's top left corner, or kNothingHeld.

@@ -5,21 +5,26 @@
 // draw the new mark in navy, count the move. Marks use the run's width `breite` throughout.
 // Inline, as the algorithms' inner loops consist of little else. Included by sort_run.h.
 
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 
+template <OperationEnd end>
 inline void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
-  marks.Mark(x, feld[i], color, i);
+  marks.Mark<end>(x, feld[i], color, i);
 }
 
 inline void SortRun::ErasePoint(int32_t x, int32_t i) {
-  PaintPoint(x, i, kWhite);
+  PaintPoint<OperationEnd::kGoesOn>(x, i, kWhite);
 }
 
 inline void SortRun::DrawPoint(int32_t x, int32_t i) {
-  PaintPoint(x, i, kNavy);
+  PaintPoint<OperationEnd::kGoesOn>(x, i, kNavy);
+}
+
+inline void SortRun::DrawLastPoint(int32_t x, int32_t i) {
+  PaintPoint<OperationEnd::kEndsHere>(x, i, kNavy);
 }
 
 inline void SortRun::ErasePair(int32_t i, int32_t j) {
@@ -32,7 +37,7 @@ inline void SortRun::ErasePair(int32_t i, int32_t j) {
 
 inline void SortRun::DrawPair(int32_t i, int32_t j) {
   DrawPoint(xa, i);
-  DrawPoint(xb, j);
+  DrawLastPoint(xb, j);
 }
 
 inline void SortRun::EraseAt(int32_t k) {
@@ -42,7 +47,7 @@ inline void SortRun::EraseAt(int32_t k) {
 }
 
 inline void SortRun::DrawAt(int32_t k) {
-  DrawPoint(xa, k);
+  DrawLastPoint(xa, k);
 }
 
 inline void SortRun::Exchange(int32_t i, int32_t j) {

@@ -3,73 +3,50 @@
 
 #include <algorithm>
 
+#include "data/run_state.h"
 #include "platform/tick_count.h"
 #include "plot/plot_marks.h"
 #include "run/run_host.h"
-#include "run/run_state.h"
-
-void Pacer::SetRate(int64_t rate, uint32_t now) {
-  // Between playbacks the screen has caught up: the next one counts from there at the new rate,
-  // as the time run on so far was the old rate's.
-  if (clock_ == Clock::kRunningOn) clock_ = Clock::kStopped;
-  if (clock_ == Clock::kPlaying) {
-    // What is due now stays due; from here on the new rate counts. A playback still running at
-    // unbegrenzt went there in this dispatch and has shown nothing since (its next look would
-    // catch up and end it): it goes on from what the screen shows, as no rate can count on from
-    // the unlimited due step.
-    anchorStep_ = Limited() ? DueStep(now) : shownCounts_.Steps();
-    anchorTick_ = now;
-  }
-  rate_ = rate;
-}
 
 void Pacer::Begin(Counts now, uint32_t tick) {
   logging_ = true;
-  anchorStep_ = now.Steps();
-  anchorTick_ = tick;
-  clock_ = Clock::kRunningOn;
-  restingSince_ = tick;
+  clock_.Begin(now.Steps(), tick);
   ClearLog();
   overlay_.clear();
-  shown_ = feld;
+  shown_ = values_;
   shownCounts_ = now;
   figuresShown_ = false;
 }
 
-void Pacer::TakeMark(int32_t x, int32_t v, Color color, int32_t position) {
-  // An operation erases its old marks and then draws its new ones, so a white mark after a navy
-  // one starts the next. Drawing without erasing (an exchange within one column) happens only in
-  // operations that count, so there the counts tell one from the next.
-  const Counts now{vergleiche, tauschungen};
-  const bool navy = color != kWhite;
-  const bool next = operations_.empty() || operations_.back().repaint >= 0 ||
-                    (lastMarkNavy_ && (!navy || !(operations_.back().after == now)));
-  if (next) operations_.push_back({marks_.size(), now});
+void Pacer::TakeMark(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) {
+  if (operationEnded_) operations_.push_back({marks_.size(), {}});
   marks_.push_back({x, v, color, position});
-  operations_.back().endMark = marks_.size();
-  operations_.back().after = now;
-  lastMarkNavy_ = navy;
+  Operation& operation = operations_.back();
+  operation.endMark = marks_.size();
+  operation.after = {RunState::vergleiche, RunState::tauschungen};
+  operationEnded_ = end == OperationEnd::kEndsHere;
   peakLoggedMarks_ = std::max(peakLoggedMarks_, marks_.size());
 }
 
 void Pacer::LogRepaint() {
-  snapshots_.push_back(feld);
-  operations_.push_back(
-      {marks_.size(), {vergleiche, tauschungen}, static_cast<int32_t>(snapshots_.size() - 1)});
-  lastMarkNavy_ = false;
+  snapshots_.push_back(values_);
+  operations_.push_back({marks_.size(),
+                         {RunState::vergleiche, RunState::tauschungen},
+                         static_cast<int32_t>(snapshots_.size() - 1)});
+  operationEnded_ = true;
 }
 
 void Pacer::PlayBack(const Screen& screen, Counts target) {
-  StartClock(screen.host.Ticks());
+  clock_.StartPlayback(screen.host.Ticks(), shownCounts_.Steps());
   for (;;) {
-    if (stop) {
-      clock_ = Clock::kStopped;
+    if (RunState::stop) {
+      clock_.Stop();
       Drop();
       screen.host.RepaintWholePlot();
       return;
     }
     const uint32_t now = screen.host.Ticks();
-    const int64_t due = DueStep(now);
+    const int64_t due = clock_.DueStep(now);
     Rebind(screen);
     while (nextOperation_ < operations_.size() && operations_[nextOperation_].after.Steps() <= due)
       Show(nextOperation_++, screen);
@@ -78,7 +55,7 @@ void Pacer::PlayBack(const Screen& screen, Counts target) {
     if (caughtUp || FiguresDue(now))
       ShowFigures(screen, now, caughtUp ? target : CountsAt(due, target));
     if (caughtUp) {
-      RestClock(now, due, target);
+      clock_.RestAfterPlayback(now, due, target.Steps());
       break;
     }
     screen.host.WaitForMessages(
@@ -101,9 +78,9 @@ void Pacer::Drop() {
 }
 
 const sfeld& Pacer::ShownValues() const {
-  // Once a stop is requested the run is no longer watched: the plot shows feld again, also to a
-  // regeneration or a nested run that comes before the playback has noticed the stop.
-  return logging_ && !stop ? shown_ : feld;
+  // Once a stop is requested the run is no longer watched: the plot shows the array again, also to
+  // a regeneration or a nested run that comes before the playback has noticed the stop.
+  return logging_ && !RunState::stop ? shown_ : values_;
 }
 
 size_t Pacer::TakePeakLoggedMarks() {
@@ -112,45 +89,11 @@ size_t Pacer::TakePeakLoggedMarks() {
   return peak;
 }
 
-void Pacer::StartClock(uint32_t now) {
-  // A longer stretch of unpaced work, as a slow algorithm's between its yield points, would
-  // otherwise come out as a burst of catch-up on the screen.
-  const bool resumes = clock_ == Clock::kRunningOn && TicksBetween(restingSince_, now) <= kFrameMs;
-  if (!resumes) {
-    anchorStep_ = shownCounts_.Steps();
-    anchorTick_ = now;
-  }
-  clock_ = Clock::kPlaying;
-}
-
-void Pacer::RestClock(uint32_t now, int64_t due, Counts target) {
-  // A playback that waited for its target is past it by less than a millisecond's steps, as its
-  // waits end on whole milliseconds. Further past it, the algorithm made its steps slower than
-  // the rate: that time is not saved up, or a faster stretch after it would be shown in a burst.
-  const int64_t furthest = target.Steps() + rate_ / 1000;
-  if (Limited() && due > furthest) {
-    anchorStep_ = furthest;
-    anchorTick_ = now;
-  }
-  clock_ = Clock::kRunningOn;
-  restingSince_ = now;
-}
-
-int64_t Pacer::DueStep(uint32_t now) const {
-  if (!Limited()) return INT64_MAX;
-  if (clock_ != Clock::kPlaying) return anchorStep_;
-  return anchorStep_ + static_cast<int64_t>(TicksBetween(anchorTick_, now)) * rate_ / 1000;
-}
-
 uint32_t Pacer::MillisecondsToWait(uint32_t now, Counts target) const {
-  if (rate_ == 0) return kFrameMs;
   const int64_t next = nextOperation_ < operations_.size()
                            ? operations_[nextOperation_].after.Steps()
                            : target.Steps();
-  // The first whole millisecond at which `next` is due, counted from the anchor.
-  const int64_t dueAfter = ((next - anchorStep_) * 1000 + rate_ - 1) / rate_;
-  const int64_t wait = dueAfter - static_cast<int64_t>(TicksBetween(anchorTick_, now));
-  return static_cast<uint32_t>(std::clamp<int64_t>(wait, 1, kFrameMs));
+  return clock_.MillisecondsUntil(next, now);
 }
 
 Pacer::Counts Pacer::CountsAt(int64_t due, Counts target) const {
@@ -167,7 +110,7 @@ uint32_t Pacer::MillisecondsToFigures(uint32_t now, Counts target) const {
   // operation still to come) need no look of their own.
   const uint32_t sinceShown = std::min(TicksBetween(figuresTick_, now), kFrameMs);
   const uint32_t wait = std::max<uint32_t>(kFrameMs - sinceShown, 1);
-  if (CountsAt(DueStep(now + wait), target) == figuresCounts_) return kFrameMs;
+  if (CountsAt(clock_.DueStep(now + wait), target) == figuresCounts_) return kFrameMs;
   return wait;
 }
 
@@ -186,7 +129,7 @@ void Pacer::ShowFigures(const Screen& screen, uint32_t now, Counts shown) {
 
 void Pacer::Rebind(const Screen& screen) const {
   // The window may have resized the plot, or a repaint prepared the tables anew.
-  screen.marks.Bind(screen.canvas, screen.host.MarkTables(), screen.width, anzahl);
+  screen.marks.Bind(screen.canvas, screen.host.MarkTables(), screen.width, RunState::anzahl);
 }
 
 void Pacer::Show(size_t operation, const Screen& screen) {
@@ -207,7 +150,7 @@ void Pacer::Show(size_t operation, const Screen& screen) {
     if (mark.color == kWhite) continue;
     if (mark.position >= 0 && static_cast<size_t>(mark.position) < shown_.size())
       shown_[static_cast<size_t>(mark.position)] = mark.v;
-    if (rate_ <= kHighlightedRate) overlay_.push_back(mark);
+    if (clock_.Rate() <= kHighlightedRate) overlay_.push_back(mark);
   }
   for (const LoggedMark& mark : overlay_)
     screen.marks.Mark(mark.x, mark.v, kRed);
@@ -227,5 +170,5 @@ void Pacer::ClearLog() {
   operations_.clear();
   snapshots_.clear();
   nextOperation_ = 0;
-  lastMarkNavy_ = false;
+  operationEnded_ = true;
 }

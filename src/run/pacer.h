@@ -8,6 +8,7 @@
 #include "data/value_set.h"
 #include "platform/raster.h"
 #include "plot/mark_sink.h"
+#include "run/playback_clock.h"
 #include "run/tempo.h"
 
 class Canvas;
@@ -25,6 +26,9 @@ class RunHost;
 // which ends the playback of the run around it.
 class Pacer : public MarkSink {
  public:
+  // Paces the runs on `values`, the array the host's plot shows.
+  explicit Pacer(const sfeld& values) : values_(values) {}
+
   struct Counts {
     int64_t vergleiche = 0;
     int64_t tauschungen = 0;
@@ -34,7 +38,7 @@ class Pacer : public MarkSink {
 
   // A display frame: the live figures change at most this often, and a playback looks at the
   // clock at least this often, also while paused.
-  static constexpr uint32_t kFrameMs = 16;
+  static constexpr uint32_t kFrameMs = PlaybackClock::kFrameMs;
 
   // Where a playback shows the log and waits.
   struct Screen {
@@ -48,17 +52,17 @@ class Pacer : public MarkSink {
   };
 
   // Steps a second, or kUnlimitedRate. Takes effect at once, also in the middle of a playback.
-  void SetRate(int64_t rate, uint32_t now);
-  int64_t Rate() const { return rate_; }
-  bool Limited() const { return rate_ != kUnlimitedRate; }
+  void SetRate(int64_t rate, uint32_t now) { clock_.SetRate(rate, now, shownCounts_.Steps()); }
+  int64_t Rate() const { return clock_.Rate(); }
+  bool Limited() const { return clock_.Limited(); }
 
   // Whether a run's operations are being logged: from Begin to End or Drop.
   bool Logging() const { return logging_; }
-  // Starts logging; the screen shows feld and these counts now, and the playback's clock starts
-  // at `tick`, so that the algorithm's work up to its first playback counts as time shown.
+  // Starts logging; the screen shows the values and these counts now, and the playback's clock
+  // starts at `tick`, so that the algorithm's work up to its first playback counts as time shown.
   void Begin(Counts now, uint32_t tick);
-  void TakeMark(int32_t x, int32_t v, Color color, int32_t position) override;
-  // A full repaint of feld as it is now, in its place among the operations.
+  void TakeMark(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) override;
+  // A full repaint of the values as they are now, in its place among the operations.
   void LogRepaint();
 
   // Shows the log at the rate until the screen has caught up with the run at `target`, waiting
@@ -69,7 +73,7 @@ class Pacer : public MarkSink {
   // Ends the logging and forgets what was not shown yet; the caller repaints the plot.
   void Drop();
 
-  // The values as the screen shows them: behind feld while a running run is played back.
+  // The values as the screen shows them: behind the array while a running run is played back.
   const sfeld& ShownValues() const;
   // Marks logged and not shown yet.
   size_t LoggedMarks() const { return marks_.size(); }
@@ -91,11 +95,6 @@ class Pacer : public MarkSink {
     int32_t repaint = -1;
   };
 
-  // Where a playback takes the clock up: on from where it was, or anew from what is shown.
-  void StartClock(uint32_t now);
-  // Where a playback that caught up with `target` at `now`, with `due` due, leaves the clock.
-  void RestClock(uint32_t now, int64_t due, Counts target);
-  int64_t DueStep(uint32_t now) const;
   uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
   // The counts whose time has come: the comparisons before the next operation climb evenly.
   Counts CountsAt(int64_t due, Counts target) const;
@@ -108,13 +107,15 @@ class Pacer : public MarkSink {
   void RestoreOverlay(const Screen& screen);
   void ClearLog();
 
-  int64_t rate_ = kUnlimitedRate;
+  const sfeld& values_;
+  PlaybackClock clock_;
   bool logging_ = false;
 
   std::vector<LoggedMark> marks_;
   std::vector<Operation> operations_;
   std::vector<sfeld> snapshots_;
-  bool lastMarkNavy_ = false;
+  // Whether the last operation of the log has had its last mark.
+  bool operationEnded_ = true;
   size_t peakLoggedMarks_ = 0;
 
   // What the screen shows: the values, the counts, and the next operation to show.
@@ -124,23 +125,6 @@ class Pacer : public MarkSink {
   // The new marks of the operation just shown, red on the screen while the rate is low.
   std::vector<LoggedMark> overlay_;
 
-  // The playback's clock: `anchorStep_` was due at `anchorTick_`. It runs from Begin on and also
-  // between playbacks, while the algorithm works its way to the next yield point, so that this
-  // work overlaps the showing of the steps logged before it instead of adding to the run. A
-  // playback that comes more than a frame after the last one caught up (or after Begin), or
-  // after a tempo change, takes it up anew from what the screen shows.
-  enum class Clock {
-    // The next playback starts it anew.
-    kStopped,
-    // A playback is showing the log.
-    kPlaying,
-    // Running on since `restingSince_`, when a playback caught up or the run began.
-    kRunningOn,
-  };
-  Clock clock_ = Clock::kStopped;
-  uint32_t restingSince_ = 0;
-  int64_t anchorStep_ = 0;
-  uint32_t anchorTick_ = 0;
   // The live figures last shown, and when.
   bool figuresShown_ = false;
   uint32_t figuresTick_ = 0;

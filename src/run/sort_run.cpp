@@ -7,21 +7,15 @@
 #include "platform/canvas.h"
 #include "run/algorithm_table.h"
 #include "run/run_host.h"
-#include "run/run_state.h"
-
-SortRun::SortRun(RunHost& host, int32_t verfahren, sfeld& values) : SortRun(host, verfahren) {
-  // The plot, its repaint and the pacer show the program's values.
-  assert(canvas == nullptr);
-  feld = FeldView(values);
-}
 
 SortRun::SortRun(RunHost& host, int32_t verfahren)
-    : feld(::feld),
-      host(host),
+    : host(host),
       canvas(host.PlotCanvas()),
       breite(host.PlotWidth()),
       verfahren(verfahren),
       pacer(canvas != nullptr ? host.Pacing() : nullptr) {
+  // The plot, its repaint and the pacer show the program's values.
+  assert(canvas == nullptr || feld == ::feld.data());
   // A run started inside the playback of a stopped one: what that one had not shown is dropped,
   // and the plot shows feld as this run finds it.
   if (pacer != nullptr && pacer->Logging()) {
@@ -32,11 +26,12 @@ SortRun::SortRun(RunHost& host, int32_t verfahren)
   BindToScreen();
 }
 
-void SortRun::Perform() {
+RunFigures SortRun::Perform() {
   vergleiche = 0;
   tauschungen = 0;
   if (canvas != nullptr) canvas->SetPenStyle(PenStyle::kClear);
   RunSort();
+  return {elapsed, vergleiche, tauschungen};
 }
 
 void SortRun::RunSort() {
@@ -48,7 +43,7 @@ void SortRun::RunSort() {
   // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
   // finishes pending steps after a stop has drawn on it since.
   if (watched && stop) RepaintDuringRun();
-  startzeit = TicksBetween(startzeit, host.Ticks());
+  elapsed = TicksBetween(startzeit, host.Ticks());
   PublishMarks();
 }
 

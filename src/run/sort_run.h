@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "algorithms/stooge_silence.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "plot/plot_marks.h"
 #include "run/pacer.h"
@@ -11,42 +12,35 @@
 class Canvas;
 class RunHost;
 
-// The positions of the value array that a run works on, for its inner loops: one load to reach a
-// value, as from the program's array itself. The array keeps its storage while runs use it: it is
-// sized once, before the first run.
-class FeldView {
- public:
-  explicit FeldView(sfeld& values) : values_(values.data()) {}
-  int32_t& operator[](int32_t position) const { return values_[position]; }
-
- private:
-  int32_t* values_;
+// What a run shows when it ends: its time and its counts.
+struct RunFigures {
+  uint32_t milliseconds = 0;
+  int64_t vergleiche = 0;
+  int64_t tauschungen = 0;
 };
 
 // One sort run: its members are the run frame that RunSort, the algorithms and the element
 // operations share. A run started inside another run's yield point is another object.
 //
-// The run sorts the array its member `feld` stands for: the program's own, or a worker's. Its
-// count, its counters and `stop` are those of the thread it runs on.
-class SortRun {
+// The run sorts the array of this thread's run state (see RunScope), with its count, counters and
+// stop. A host with a canvas draws the program's values, so that a run on an array of its own (a
+// worker's) must have a host without one.
+class SortRun : private RunState {
  public:
-  // A run on the program's value array, drawn on the host's plot.
   SortRun(RunHost& host, int32_t verfahren);
-  // A run on a value array of its own (a worker's), which the host must not draw: the plot shows
-  // the program's values, so the host's canvas must be null.
-  SortRun(RunHost& host, int32_t verfahren, sfeld& values);
 
   // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
-  void Perform();
-  // Times the algorithm numbered `verfahren` and leaves the elapsed milliseconds in startzeit.
+  RunFigures Perform();
+  // Times the algorithm numbered `verfahren`.
   void RunSort();
 
-  uint32_t ElapsedMilliseconds() const { return startzeit; }
+  uint32_t ElapsedMilliseconds() const { return elapsed; }
   int32_t Breite() const { return breite; }
 
   // Element operations: the only way the algorithms change feld. They paint (the last mark is
   // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
-  // test stop.
+  // test stop. Each ends with DrawPair or DrawAt, whose last mark tells a paced run's log that
+  // the operation ends there.
   void ErasePoint(int32_t x, int32_t i);
   void DrawPoint(int32_t x, int32_t i);
   void ErasePair(int32_t i, int32_t j);
@@ -109,7 +103,10 @@ class SortRun {
   void FinishPacing();
 
   // Marks the element at position i at column x in the brush colour `color`.
+  template <OperationEnd end>
   void PaintPoint(int32_t x, int32_t i, uint32_t color);
+  // DrawPoint for the last mark of an element operation.
+  void DrawLastPoint(int32_t x, int32_t i);
 
   // Helpers of the algorithm families.
   void SiftDown(int32_t l, int32_t r);
@@ -121,16 +118,19 @@ class SortRun {
   void RestoreAfterStoppedBitonic(int32_t a);
   bool TradeBackPadding(int32_t a);
 
-  // Named as the program's array, which it stands for in the window's runs.
-  FeldView feld;
-
   RunHost& host;
   Canvas* canvas;
   int32_t breite;
+  // The columns of the two marks that ErasePair (or EraseAt) erased, where DrawPair (DrawAt)
+  // draws the new ones.
   int32_t xa = 0;
   int32_t xb = 0;
+  // Exchange's temporary.
   int32_t merk = 0;
+  // The tick count at the start of the algorithm.
   uint32_t startzeit = 0;
+  // The run's time in milliseconds, once it has ended.
+  uint32_t elapsed = 0;
   int32_t verfahren;
   PlotMarks marks;
   // The host's pacer, or null; `paced` while the run's marks go into its log.

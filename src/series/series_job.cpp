@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "plot/plot_tables.h"
 #include "run/run_host.h"
-#include "run/run_state.h"
+#include "run/run_scope.h"
 #include "run/sort_run.h"
 
 namespace {
@@ -22,7 +23,7 @@ class SeriesRunHost final : public RunHost {
   PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override { return 0; }
   bool DispatchDue(uint64_t /*work*/) override { return cancel_.load(std::memory_order_relaxed); }
-  void ProcessMessages() override { stop = true; }
+  void ProcessMessages() override { RunState::stop = true; }
   void RepaintWholePlot() override {}
 
  private:
@@ -35,16 +36,14 @@ class SeriesRunHost final : public RunHost {
 std::optional<SeriesFigures> RunSeriesJob(const SeriesJob& job, const SeriesValues& values,
                                           const std::atomic<bool>& cancel) {
   sfeld own = values.At(job.count);
-  anzahl = job.count;
-  stop = false;
+  RunState::anzahl = job.count;
+  RunScope scope(own);
   SeriesRunHost host(cancel);
-  SortRun run(host, job.verfahren, own);
+  SortRun run(host, job.verfahren);
   const auto began = std::chrono::steady_clock::now();
-  run.Perform();
+  const RunFigures figures = run.Perform();
   const auto elapsed = std::chrono::steady_clock::now() - began;
-  const bool cancelled = stop;
-  stop = true;
-  if (cancelled) return std::nullopt;
-  return SeriesFigures{vergleiche, tauschungen,
+  if (RunState::stop) return std::nullopt;
+  return SeriesFigures{figures.vergleiche, figures.tauschungen,
                        std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()};
 }

@@ -41,10 +41,10 @@ TEST_F(BubbleSorts, StopDuringAPassOfBubbleSort2SkipsTheRedraw) {
   host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
   Raster atStop;
   host.onDispatch = [&](int64_t) {
-    stop = true;
+    RunState::stop = true;
     atStop = host.Plot();
   };
-  stop = false;
+  RunScope scope(feld);
   SortRun run(host, kBubbleSort2);
   run.RunSort();
   EXPECT_EQ(host.dispatches, 1);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/canvas.h"
 #include "plot/geometry.h"
-#include "run/run_state.h"
+#include "run/run_scope.h"
 #include "run/sort_run.h"
 #include "support/repainted_plot.h"
 #include "support/run_fixture.h"
@@ -17,6 +19,13 @@ namespace {
 
 class ElementOperations : public RunFixture {
  protected:
+  // The element operations are used on their own, inside a run on feld as the button starts it.
+  void SetUp() override {
+    RunFixture::SetUp();
+    scope_.emplace(feld);
+  }
+  void TearDown() override { scope_.reset(); }
+
   // A run over the host's plot, set up as the button does: clear pen, plot repainted.
   SortRun StartRun() {
     host.RepaintWholePlot();
@@ -25,6 +34,9 @@ class ElementOperations : public RunFixture {
   }
 
   ScriptedHost host{698};
+
+ private:
+  std::optional<RunScope> scope_;
 };
 
 TEST_F(ElementOperations, ExchangeRepaintsBothMarksWithTheOtherValue) {
@@ -34,7 +46,7 @@ TEST_F(ElementOperations, ExchangeRepaintsBothMarksWithTheOtherValue) {
   run.PublishMarks();
   EXPECT_EQ(feld[1], 200);
   EXPECT_EQ(feld[2], 100);
-  EXPECT_EQ(tauschungen, 2);
+  EXPECT_EQ(RunState::tauschungen, 2);
   const Raster& plot = host.Plot();
   // Column 3 now carries rows 689..692 (value 200), column 7 rows 693..696 (value 100).
   for (int32_t y = 680; y < 698; ++y) {
@@ -49,10 +61,10 @@ TEST_F(ElementOperations, ExchangeWithItselfAndPlaceOfTheSameValueChangeNothing)
   const Raster clean = host.Plot();
   const auto values = feld;
   run.Exchange(1, 1);
-  EXPECT_EQ(tauschungen, 2);
+  EXPECT_EQ(RunState::tauschungen, 2);
   run.Place(2, feld[2]);
   run.PublishMarks();
-  EXPECT_EQ(tauschungen, 3);
+  EXPECT_EQ(RunState::tauschungen, 3);
   EXPECT_EQ(feld, values);
   EXPECT_EQ(host.Plot(), clean);
 }
@@ -101,7 +113,7 @@ TEST_F(ElementOperations, WithoutACanvasValuesStillMoveAndCount) {
   run.Exchange(1, 2);
   run.Place(3, 7);
   EXPECT_EQ(Values(), (std::vector<int32_t>{1, 3, 7}));
-  EXPECT_EQ(tauschungen, 3);
+  EXPECT_EQ(RunState::tauschungen, 3);
 }
 
 TEST_F(ElementOperations, SentinelSlotAndPaddingAreClippedAtTheEdges) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "run/algorithm_table.h"
-#include "run/run_state.h"
 #include "support/case_names.h"
 #include "support/expected_counts.h"
 #include "support/numbers.h"
@@ -376,7 +376,7 @@ TEST_P(StopsAtAYieldPoint, WhereAnUndisturbedRunStoodThen) {
   reference.clock = [] { return 0u; };
   Outcome undisturbed;
   reference.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) undisturbed = {Values(), vergleiche, tauschungen, k};
+    if (k == c.stopAt) undisturbed = {Values(), RunState::vergleiche, RunState::tauschungen, k};
   };
   RunAlgorithm(reference, c.number);
   ASSERT_GT(reference.dispatches, c.stopAt) << "the stop must fall in the middle of the run";
@@ -387,8 +387,8 @@ TEST_P(StopsAtAYieldPoint, WhereAnUndisturbedRunStoodThen) {
   Outcome atStop;
   host.onDispatch = [&](int64_t k) {
     if (k != c.stopAt) return;
-    stop = true;
-    atStop = {Values(), vergleiche, tauschungen, k};
+    RunState::stop = true;
+    atStop = {Values(), RunState::vergleiche, RunState::tauschungen, k};
   };
   const Outcome o = RunRecorded(host, c.number);
   EXPECT_EQ(atStop.values, undisturbed.values);
@@ -515,7 +515,7 @@ TEST_P(NestedRunInAStoppedRun, IsTheLastToTouchTheValues) {
   int64_t dispatchesAfterNested = -1;
   host.onDispatch = [&](int64_t k) {
     if (k != c.stopAt) return;
-    stop = true;
+    RunState::stop = true;
     if (c.regeneratedCount != 0) Generate(c.regeneratedCount, kUnsortiert);
     nestedInput = Values();
     nested = RunRecorded(host, c.nested);
@@ -523,7 +523,7 @@ TEST_P(NestedRunInAStoppedRun, IsTheLastToTouchTheValues) {
   };
   const Outcome o = RunRecorded(host, c.outer);
   ASSERT_FALSE(nestedInput.empty()) << "the outer run must reach the dispatch";
-  EXPECT_TRUE(stop);
+  EXPECT_TRUE(RunState::stop);
   EXPECT_EQ(o.values, SortedCopy(nestedInput));
   // Sorted values are never exchanged.
   EXPECT_EQ(o.tauschungen, nested.tauschungen);

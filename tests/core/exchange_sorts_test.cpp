@@ -38,7 +38,7 @@ TEST_F(ExchangeSorts, JumpSortStopsAfterThePassExchangedItsLastPositionWithItsel
   Arrange(200, kVorsortiert);
   ScriptedHost host(698);
   host.onDispatch = [](int64_t k) {
-    if (k == 5) stop = true;
+    if (k == 5) RunState::stop = true;
   };
   const Outcome o = RunRecorded(host, kJumpSort);
   EXPECT_EQ(o.tauschungen, 2 * 5);
@@ -48,18 +48,17 @@ TEST_F(ExchangeSorts, JumpSortStopsAfterThePassExchangedItsLastPositionWithItsel
 TEST_F(ExchangeSorts, SimpleSortTouchesOnlyItsRange) {
   Load({9, 8, 7, 6, 5, 4, 3});
   ScriptedHost host;
-  stop = false;
+  RunScope scope(feld);
   SortRun run(host, kSimpleSort);
   run.SimpleSort(3, 6);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
-  EXPECT_EQ(vergleiche, 3 + 2 + 1);
+  EXPECT_EQ(RunState::vergleiche, 3 + 2 + 1);
   EXPECT_EQ(host.dispatches, 3);
 
   run.SimpleSort(5, 5);
   run.SimpleSort(6, 2);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
   EXPECT_EQ(host.dispatches, 3) << "an empty range has no pass and no yield point";
-  stop = true;
 }
 
 }  // namespace

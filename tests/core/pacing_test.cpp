@@ -97,13 +97,13 @@ Observed Observe(PacedHost& host, int32_t verfahren) {
   Observed seen;
   host.onDispatch = [&seen](int64_t) {
     seen.valuesAtDispatch.push_back(Values());
-    seen.stepsAtDispatch.push_back(vergleiche + tauschungen);
+    seen.stepsAtDispatch.push_back(RunState::vergleiche + RunState::tauschungen);
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, verfahren);
   seen.values = Values();
-  seen.vergleiche = vergleiche;
-  seen.tauschungen = tauschungen;
+  seen.vergleiche = RunState::vergleiche;
+  seen.tauschungen = RunState::tauschungen;
   seen.plot = host.Plot();
   return seen;
 }
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Tempo, PacingAtEveryTempo,
 TEST_F(Pacing, RunLastsItsStepsOverTheRate) {
   Generate(200, kEntgegengesetzt);
   PacedHost host(1000);
-  const uint32_t shown = RunAlgorithm(host, kSelectSort);
-  const int64_t steps = vergleiche + tauschungen;
+  const uint32_t shown = RunAlgorithm(host, kSelectSort).milliseconds;
+  const int64_t steps = RunState::vergleiche + RunState::tauschungen;
   EXPECT_GE(shown, steps);
   EXPECT_LE(shown, steps + host.dispatches + 1);
 }
@@ -193,8 +193,9 @@ TEST_P(PacingWithUnpacedWork, RunLastsItsStepsOverTheRateAlone) {
   Generate(200, kEntgegengesetzt);
   PacedHost host(c.rate);
   host.unpacedMilliseconds = c.unpacedMilliseconds;
-  const uint32_t shown = RunAlgorithm(host, c.verfahren);
-  const int64_t stepsTime = ((vergleiche + tauschungen) * 1000 + c.rate - 1) / c.rate;
+  const uint32_t shown = RunAlgorithm(host, c.verfahren).milliseconds;
+  const int64_t stepsTime =
+      ((RunState::vergleiche + RunState::tauschungen) * 1000 + c.rate - 1) / c.rate;
   ASSERT_GT(host.yieldPoints.size(), 100u);
   EXPECT_GE(shown, stepsTime);
   EXPECT_LE(shown, stepsTime + Pacer::kFrameMs);
@@ -294,8 +295,8 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   EXPECT_EQ(at(2999), (Figures{2992, 1, 0})) << "the exchange takes two steps";
   EXPECT_EQ(at(3008), (Figures{3008, 1, 2}));
   EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
-  EXPECT_EQ(shown.back().vergleiche, vergleiche);
-  EXPECT_EQ(shown.back().tauschungen, tauschungen);
+  EXPECT_EQ(shown.back().vergleiche, RunState::vergleiche);
+  EXPECT_EQ(shown.back().tauschungen, RunState::tauschungen);
 }
 
 struct FiguresCase {
@@ -320,7 +321,7 @@ TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
   };
   std::vector<Figures> shown;
   host.onFigures = [&](uint32_t, int64_t v, int64_t t) { shown.push_back({host.now, v, t}); };
-  host.onDispatch = [](int64_t) { stop = true; };
+  host.onDispatch = [](int64_t) { RunState::stop = true; };
   RunAlgorithm(host, GetParam().verfahren);
   ASSERT_EQ(host.dispatches, 1);
   ASSERT_GT(shown.size(), 100u);
@@ -358,7 +359,7 @@ TEST_F(Pacing, AStopInAPlaybackEndsTheRunShowingFeld) {
     const ValueList input = Values();
     PacedHost host(1000);
     host.duringWait = [](int64_t wait) {
-      if (wait == 30) stop = true;
+      if (wait == 30) RunState::stop = true;
     };
     host.RepaintWholePlot();
     RunAlgorithm(host, verfahren);
@@ -376,22 +377,22 @@ TEST_F(Pacing, AStopInAPlaybackReturnsAtThatYieldPoint) {
   int64_t stoppedAt = 0;
   paced.duringWait = [&](int64_t wait) {
     if (wait == 20) {
-      stop = true;
+      RunState::stop = true;
       stoppedAt = paced.dispatches + 1;
     }
   };
   RunAlgorithm(paced, kInsertSort);
-  const Observed pacedEnd{{}, {}, Values(), vergleiche, tauschungen, {}};
+  const Observed pacedEnd{{}, {}, Values(), RunState::vergleiche, RunState::tauschungen, {}};
 
   Load(input);
   PacedHost full(kUnlimitedRate);
   full.onDispatch = [&](int64_t k) {
-    if (k == stoppedAt) stop = true;
+    if (k == stoppedAt) RunState::stop = true;
   };
   RunAlgorithm(full, kInsertSort);
   EXPECT_EQ(pacedEnd.values, Values());
-  EXPECT_EQ(pacedEnd.vergleiche, vergleiche);
-  EXPECT_EQ(pacedEnd.tauschungen, tauschungen);
+  EXPECT_EQ(pacedEnd.vergleiche, RunState::vergleiche);
+  EXPECT_EQ(pacedEnd.tauschungen, RunState::tauschungen);
 }
 
 TEST_F(Pacing, ANestedRunInAPlaybackStartsFromFeldAndTheOuterRunEndsAtOnce) {
@@ -400,14 +401,14 @@ TEST_F(Pacing, ANestedRunInAPlaybackStartsFromFeldAndTheOuterRunEndsAtOnce) {
   int64_t nestedCounts = -1;
   host.duringWait = [&](int64_t wait) {
     if (wait != 10) return;
-    stop = true;
+    RunState::stop = true;
     RunAlgorithm(host, kShellSort);
-    nestedCounts = vergleiche + tauschungen;
+    nestedCounts = RunState::vergleiche + RunState::tauschungen;
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, kBubbleSort1);
   EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(vergleiche + tauschungen, nestedCounts);
+  EXPECT_EQ(RunState::vergleiche + RunState::tauschungen, nestedCounts);
   EXPECT_TRUE(host.Plot() == RepaintedPlot());
 }
 
@@ -417,7 +418,7 @@ TEST_F(Pacing, ARegenerationInAPlaybackIsWhatThePlotShows) {
   ValueList regenerated;
   host.duringWait = [&](int64_t wait) {
     if (wait != 10) return;
-    stop = true;
+    RunState::stop = true;
     Generate(200, kAlternierend);
     host.RepaintWholePlot();
     regenerated = Values();
@@ -489,12 +490,12 @@ TEST_F(Pacing, ATempoChangeThroughUnbegrenztWithinOneWaitKeepsThePlaybackGoing) 
       // The dispatch goes on for a while; the playback looks at the clock only after it.
       host.now += 5;
     }
-    if (wait == kGiveUp) stop = true;
+    if (wait == kGiveUp) RunState::stop = true;
   };
-  const uint32_t shown = RunAlgorithm(host, kSelectSort);
+  const uint32_t shown = RunAlgorithm(host, kSelectSort).milliseconds;
   ASSERT_LT(host.waits, kGiveUp) << "the playback no longer caught up with the run";
   EXPECT_TRUE(IsSorted());
-  const int64_t steps = vergleiche + tauschungen;
+  const int64_t steps = RunState::vergleiche + RunState::tauschungen;
   EXPECT_GE(shown, steps);
   EXPECT_LE(shown, steps + host.dispatches + 1 + 5);
 }

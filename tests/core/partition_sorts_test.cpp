@@ -39,12 +39,12 @@ TEST_P(PartitionSmallRuns, CountAndDispatchAsTraced) {
   Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) stop = true;
+    if (k == c.stopAt) RunState::stop = true;
   };
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(Values(), c.values);
-  EXPECT_EQ(vergleiche, c.vergleiche);
-  EXPECT_EQ(tauschungen, c.tauschungen);
+  EXPECT_EQ(RunState::vergleiche, c.vergleiche);
+  EXPECT_EQ(RunState::tauschungen, c.tauschungen);
   EXPECT_EQ(host.dispatches, c.dispatches);
 }
 
@@ -97,7 +97,7 @@ TEST_F(PartitionSorts, QuickSortOnSortedInputExchangesOneElementWithItselfPerCal
   ScriptedHost host;
   RunAlgorithm(host, kQuickSort);
   EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(tauschungen, 2 * host.dispatches);
+  EXPECT_EQ(RunState::tauschungen, 2 * host.dispatches);
 }
 
 // The deepest recursions at the largest count: on the valley (second half ascending) Quick-Sort
@@ -127,8 +127,8 @@ TEST_P(PartitionDepth, SixteenThousandValuesWithAScriptAtEveryDispatch) {
   ScriptedHost host;
   int64_t brokenAt = 0;
   host.onDispatch = [&](int64_t k) {
-    if (brokenAt == 0 && std::accumulate(feld.begin() + 1, feld.begin() + 16001, int64_t{0}) != sum)
-      brokenAt = k;
+    const std::span<int32_t> data = DataPositions(16000);
+    if (brokenAt == 0 && std::accumulate(data.begin(), data.end(), int64_t{0}) != sum) brokenAt = k;
   };
   RunAlgorithm(host, verfahren);
   EXPECT_EQ(brokenAt, 0);

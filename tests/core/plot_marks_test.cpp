@@ -5,12 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "data/run_state.h"
 #include "platform/canvas.h"
 #include "platform/raster.h"
 #include "plot/geometry.h"
 #include "plot/plot_marks.h"
 #include "plot/plot_tables.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"

@@ -43,7 +43,7 @@ TEST_F(SeriesValuesTest, AreTheWindowsValuesFromTheSameSeedCountAfterCount) {
     for (const int32_t count : kSeriesCounts) {
       Generate(count, arrangement);
       const sfeld& values = series.At(count);
-      ASSERT_TRUE(std::equal(values.begin() + 1, values.begin() + 1 + count, feld.begin() + 1))
+      ASSERT_TRUE(std::ranges::equal(DataPositions(values, count), DataPositions(count)))
           << "arrangement " << arrangement << " at " << count;
     }
   }
@@ -56,7 +56,7 @@ TEST_F(SeriesValuesTest, LeaveTheProgramsGeneratorAndValuesAlone) {
   const SeriesValues series(0, kSeed);
   EXPECT_EQ(RandomSeed(), seed);
   EXPECT_EQ(Values(), before);
-  EXPECT_EQ(anzahl, 1000);
+  EXPECT_EQ(RunState::anzahl, 1000);
 }
 
 // One job of every algorithm gives the figures of the window's run on the same values.
@@ -74,11 +74,12 @@ TEST_P(SeriesJobTest, CountsAsTheWindowsRunOnTheSameValues) {
     ASSERT_TRUE(figures.has_value());
 
     const sfeld& values = series.At(count);
-    Load(ValueList(values.begin() + 1, values.begin() + 1 + count));
+    const std::span<const int32_t> data = DataPositions(values, count);
+    Load(ValueList(data.begin(), data.end()));
     ScriptedHost host;
     RunAlgorithm(host, algorithm.number);
-    EXPECT_EQ(figures->vergleiche, vergleiche) << "arrangement " << arrangement;
-    EXPECT_EQ(figures->tauschungen, tauschungen) << "arrangement " << arrangement;
+    EXPECT_EQ(figures->vergleiche, RunState::vergleiche) << "arrangement " << arrangement;
+    EXPECT_EQ(figures->tauschungen, RunState::tauschungen) << "arrangement " << arrangement;
     EXPECT_TRUE(IsSorted());
   }
 }
@@ -92,8 +93,8 @@ class SeriesJobState : public RunFixture {};
 TEST_F(SeriesJobState, OnAWorkerLeavesTheProgramsStateAlone) {
   Generate(200, 1);
   const ValueList before = Values();
-  vergleiche = 11;
-  tauschungen = 12;
+  RunState::vergleiche = 11;
+  RunState::tauschungen = 12;
   const SeriesValues series(0, kSeed);
   const std::atomic<bool> cancel{false};
   std::optional<SeriesFigures> figures;
@@ -104,10 +105,10 @@ TEST_F(SeriesJobState, OnAWorkerLeavesTheProgramsStateAlone) {
   ASSERT_TRUE(figures.has_value());
   EXPECT_EQ(figures->vergleiche, int64_t{3200} * 3199 / 2);
   EXPECT_EQ(Values(), before);
-  EXPECT_EQ(anzahl, 200);
-  EXPECT_EQ(vergleiche, 11);
-  EXPECT_EQ(tauschungen, 12);
-  EXPECT_TRUE(stop);
+  EXPECT_EQ(RunState::anzahl, 200);
+  EXPECT_EQ(RunState::vergleiche, 11);
+  EXPECT_EQ(RunState::tauschungen, 12);
+  EXPECT_TRUE(RunState::stop);
 }
 
 TEST(SeriesJob, GivesNoFiguresOnceCancelled) {

@@ -135,8 +135,8 @@ TEST_F(ValueSet, RandomDrawsOnePerRandomPositionInOrder) {
 
 TEST_F(ValueSet, RandomValuesStayInTheirRanges) {
   Generate(16000, kUnsortiert);
-  EXPECT_TRUE(std::all_of(feld.begin() + 1, feld.begin() + 16001,
-                          [](int32_t v) { return v >= 0 && v <= 19999; }));
+  EXPECT_TRUE(
+      std::ranges::all_of(DataPositions(16000), [](int32_t v) { return v >= 0 && v <= 19999; }));
   Generate(16000, kHaelfteVorsortiert);
   for (int32_t i = 1; i <= 16000; i += 2)
     ASSERT_LT(feld[i], 20000);
@@ -148,8 +148,7 @@ TEST_F(ValueSet, WritesOnlyPositionsOneToAnzahl) {
     Generate(200, k);
     EXPECT_EQ(feld[0], -7);
     EXPECT_TRUE(std::all_of(feld.begin() + 201, feld.end(), [](int32_t v) { return v == -7; }));
-    EXPECT_TRUE(
-        std::none_of(feld.begin() + 1, feld.begin() + 201, [](int32_t v) { return v == -7; }));
+    EXPECT_TRUE(std::ranges::none_of(DataPositions(200), [](int32_t v) { return v == -7; }));
   }
 }
 

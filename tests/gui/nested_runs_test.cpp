@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "platform/stack_limit.h"
-#include "support/numbers.h"
 #include "support/gui/window_fixture.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(NestedRuns, DoubleClicksDuringADeepSortNestOnlyAsFarAsTheStackHolds) {
   std::sort(values.begin(), values.end());
   EXPECT_EQ(values, generated);
   EXPECT_EQ(window->ActiveRuns(), 0);
-  EXPECT_TRUE(stop);
+  EXPECT_TRUE(RunState::stop);
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
 }
 

@@ -23,7 +23,7 @@ TEST_F(StartUp, ShowsBitonicSortOnAThousandUnsortedValues) {
   EXPECT_EQ(window->Label7->text(), QStringLiteral("0"));
   EXPECT_EQ(window->Label6->text(), QStringLiteral("0"));
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
-  EXPECT_TRUE(stop);
+  EXPECT_TRUE(RunState::stop);
   EXPECT_EQ(QApplication::focusWidget(), window->LB1);
 }
 
@@ -45,17 +45,17 @@ TEST(ApplicationSetUp, NamesTheProgramAndItsDesktopEntryAndGivesItsWindowsTheIco
 
 TEST_F(StartUp, GivesTheValueArrayItsFullLengthAndGeneratesTheValueSet) {
   ASSERT_EQ(feld.size(), static_cast<size_t>(kFeldLength));
-  EXPECT_EQ(anzahl, 1000);
+  EXPECT_EQ(RunState::anzahl, 1000);
   EXPECT_EQ(feld[0], 0);
-  for (int32_t p = 1; p <= anzahl; ++p) {
+  for (int32_t p = 1; p <= RunState::anzahl; ++p) {
     ASSERT_GE(feld[p], 0) << p;
     ASSERT_LT(feld[p], 20000) << p;
   }
   for (size_t p = 1001; p < feld.size(); ++p)
     ASSERT_EQ(feld[p], 0) << p;
   // A thousand draws from 0..19999 are not all alike.
-  EXPECT_NE(*std::min_element(feld.begin() + 1, feld.begin() + 1001),
-            *std::max_element(feld.begin() + 1, feld.begin() + 1001));
+  EXPECT_NE(*std::ranges::min_element(DataPositions(1000)),
+            *std::ranges::max_element(DataPositions(1000)));
 }
 
 TEST_F(StartUp, PlotShowsTheValueSet) {

@@ -15,7 +15,8 @@ const GenerationRecord& LastGeneration() {
 
 void RecordGenerations() {
   onValuesGenerated = [] {
-    record.values.assign(feld.begin() + 1, feld.begin() + 1 + anzahl);
+    const std::span<int32_t> data = DataPositions();
+    record.values.assign(data.begin(), data.end());
     ++record.generations;
   };
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/tfhaupt.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "dispatch_scheduler.h"
 #include "driven_clock.h"
@@ -26,10 +27,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/up_down.h"
 #include "run/result_text.h"
-#include "run/run_state.h"
 #include "run/tempo.h"
 #include "run_watch.h"
 #include "support/numbers.h"
+#include "support/program_state.h"
+#include "support/value_lists.h"
 #include "user_input.h"
 
 namespace {
@@ -151,7 +153,7 @@ class Quitter {
     if (!window_.isVisible()) return;
     if (tries == 0) {
       runsAtFirstQuit = window_.ActiveRuns();
-      stopAtFirstQuit = stop;
+      stopAtFirstQuit = RunState::stop;
       waitingAtFirstQuit = clock_.Waiting();
     }
     if (++tries > kQuitTries) {
@@ -183,11 +185,7 @@ class Quitter {
 class QuitInEveryState : public ::testing::TestWithParam<std::tuple<Quit, int>> {
  protected:
   void SetUp() override {
-    feld.clear();
-    anzahl = 0;
-    stop = true;
-    vergleiche = 0;
-    tauschungen = 0;
+    ResetProgramState();
     QApplication::setQuitOnLastWindowClosed(true);
   }
 };
@@ -236,17 +234,17 @@ TEST_P(QuitInEveryState, TheProgramEndsOnceEveryRunHasReturned) {
     faults = watch.faults;
     EXPECT_FALSE(fhaupt.isVisible());
     EXPECT_EQ(fhaupt.ActiveRuns(), 0);
-    EXPECT_TRUE(stop);
+    EXPECT_TRUE(RunState::stop);
     EXPECT_EQ(fhaupt.D1->text(), QStringLiteral("Sortieren"));
     ASSERT_EQ(feld.size(), static_cast<size_t>(kFeldLength)) << "released before the end";
-    std::vector<int32_t> values(feld.begin() + 1, feld.begin() + 1 + anzahl);
+    std::vector<int32_t> values = Values();
     std::vector<int32_t> generated = LastGeneration().values;
     std::sort(values.begin(), values.end());
     std::sort(generated.begin(), generated.end());
     EXPECT_EQ(values, generated);
     const std::string separator = QLocale().decimalPoint().toStdString();
-    EXPECT_EQ(fhaupt.Label7->text().toStdString(), CountText(vergleiche, separator));
-    EXPECT_EQ(fhaupt.Label6->text().toStdString(), CountText(tauschungen, separator));
+    EXPECT_EQ(fhaupt.Label7->text().toStdString(), CountText(RunState::vergleiche, separator));
+    EXPECT_EQ(fhaupt.Label6->text().toStdString(), CountText(RunState::tauschungen, separator));
     watch.Unwatch();
   }
   // As the program ends: the value array goes last.

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "app/tfhaupt.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "dispatch_scheduler.h"
 #include "driven_clock.h"
 #include "platform/widgets/list_box.h"
 #include "run/result_text.h"
-#include "run/run_state.h"
 
 RunWatch::RunWatch(DispatchScheduler& scheduler, Budget budget, const DrivenClock& clock)
     : scheduler_(scheduler), budget_(std::move(budget)), clock_(clock) {}
@@ -33,7 +33,7 @@ void RunWatch::Unwatch() {
 
 bool RunWatch::eventFilter(QObject* watched, QEvent* event) {
   if (window_ == nullptr) return false;
-  if (watched == window_->D1 && event->type() == QEvent::MouseButtonRelease && stop) {
+  if (watched == window_->D1 && event->type() == QEvent::MouseButtonRelease && RunState::stop) {
     RunStarting();
   } else if (watched == window_ && event->type() == QEvent::Close) {
     ++closeRequests;
@@ -52,7 +52,7 @@ void RunWatch::RunStarting() {
   if (clock_.Waiting()) ++runsStartedInWaits;
   deepestNesting = std::max(deepestNesting, outerRuns + 1);
   const int32_t verfahren = AlgorithmNumber(window_->LB1->SelectedText().toStdString());
-  Guard(outerRuns, budget_(verfahren, anzahl), {0, 0, clock_.Waits()});
+  Guard(outerRuns, budget_(verfahren, RunState::anzahl), {0, 0, clock_.Waits()});
 }
 
 void RunWatch::Guard(int outerRuns, Patience patience, Work work) {
@@ -62,7 +62,7 @@ void RunWatch::Guard(int outerRuns, Patience patience, Work work) {
 void RunWatch::GuardRound(int outerRuns, Patience patience, Work work) {
   if (window_ == nullptr || window_->ActiveRuns() <= outerRuns) return;
   // A nested run zeroes the counters; a fall counts as a new start.
-  const int64_t now = vergleiche + tauschungen;
+  const int64_t now = RunState::vergleiche + RunState::tauschungen;
   work.done += now >= work.lastSeen ? now - work.lastSeen : now;
   work.lastSeen = now;
   const bool waitedLong = clock_.Waits() - work.waitsAtStart >= patience.waits;
@@ -71,7 +71,7 @@ void RunWatch::GuardRound(int outerRuns, Patience patience, Work work) {
     return;
   }
   // Only a running run is stopped; a click while stop is set would start a nested run.
-  if (stop) return;
+  if (RunState::stop) return;
   ++guardStops;
   if (work.done < patience.work) ++guardStopsInWaits;
   QTest::mouseClick(window_->D1, Qt::LeftButton);

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "app/messreihe/series_runner.h"
-#include "app/tfhaupt.h"
 #include "app/messreihe/tfmessreihe.h"
+#include "app/tfhaupt.h"
 #include "app/window_run_host.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "generation_record.h"
 #include "platform/canvas.h"
@@ -31,10 +32,10 @@
 #include "plot/plot_tables.h"
 #include "run/pacer.h"
 #include "run/result_text.h"
-#include "run/run_state.h"
 #include "run/tempo.h"
 #include "support/numbers.h"
 #include "support/program_state.h"
+#include "support/value_lists.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ constexpr int kTempoKeyEnd = 5;
 constexpr uint32_t kPlaybackLagMs = 100;
 
 std::vector<int32_t> SortedValues() {
-  std::vector<int32_t> values(feld.begin() + 1, feld.begin() + 1 + anzahl);
+  std::vector<int32_t> values = Values();
   std::sort(values.begin(), values.end());
   return values;
 }
@@ -256,7 +257,8 @@ void StressSession::ClickStorm() {
     input_.PerformAt(i * gap, click);
   }
   lastStep_ = "double clicks on D1: " + std::to_string(pairs) + " pairs every " +
-              std::to_string(gap) + " dispatches at " + std::to_string(anzahl) + " values";
+              std::to_string(gap) + " dispatches at " + std::to_string(RunState::anzahl) +
+              " values";
   input_.Perform({Command::kSortieren});
 }
 
@@ -334,7 +336,7 @@ void StressSession::NoteWait() {
     ++figures_.pausedRuns;
   }
   // A stop ends the playback after the wait it came in, at every tempo.
-  if (stop && waitFault_.empty()) waitFault_ = "a playback waits although stop is set";
+  if (RunState::stop && waitFault_.empty()) waitFault_ = "a playback waits although stop is set";
   if (waitFault_.empty()) waitFault_ = CheckPlaybackRate();
 }
 
@@ -343,7 +345,7 @@ void StressSession::NoteWait() {
 // at that rate. The run's counts stand still while it plays back; a change of them, of the rate
 // or of the run starts another playback.
 std::string StressSession::CheckPlaybackRate() {
-  const Playback now{watch_.runs, vergleiche + tauschungen,
+  const Playback now{watch_.runs, RunState::vergleiche + RunState::tauschungen,
                      window_->RunHostOfPlot().Pacing()->Rate(), clock_.Peek()};
   if (now.run != playback_.run || now.steps != playback_.steps || now.rate != playback_.rate) {
     playback_ = now;
@@ -455,30 +457,30 @@ std::string StressSession::CheckSeries() {
 
 std::string StressSession::CheckIdle() {
   if (window_->ActiveRuns() != 0) return "a run is still active in the idle loop";
-  if (!stop) return "stop is clear in the idle loop";
+  if (!RunState::stop) return "stop is clear in the idle loop";
   if (window_->D1->text() != QStringLiteral("Sortieren"))
     return "D1 reads " + Text(window_->D1->text()) + " in the idle loop";
   if (feld.size() != static_cast<size_t>(kFeldLength)) return "the value array was resized";
   const GenerationRecord& generated = LastGeneration();
-  if (static_cast<size_t>(anzahl) != generated.values.size())
-    return "anzahl is " + std::to_string(anzahl) + ", but the last generation made " +
+  if (static_cast<size_t>(RunState::anzahl) != generated.values.size())
+    return "anzahl is " + std::to_string(RunState::anzahl) + ", but the last generation made " +
            std::to_string(generated.values.size()) + " values";
   std::vector<int32_t> expected = generated.values;
   std::sort(expected.begin(), expected.end());
   if (SortedValues() != expected)
     return "positions 1..anzahl are not a permutation of the values generated last";
-  if (RanUndisturbed() && !std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl))
+  if (RanUndisturbed() && !std::ranges::is_sorted(DataPositions()))
     return "a run that nobody stopped left the values unsorted";
   if (const std::string fault = CheckTempo(); !fault.empty()) return fault;
   if (const std::string fault = CheckSeries(); !fault.empty()) return fault;
 
   const std::string separator = QLocale().decimalPoint().toStdString();
-  if (window_->Label7->text().toStdString() != CountText(vergleiche, separator))
-    return "Label7 shows " + Text(window_->Label7->text()) + " for " + std::to_string(vergleiche) +
-           " comparisons";
-  if (window_->Label6->text().toStdString() != CountText(tauschungen, separator))
-    return "Label6 shows " + Text(window_->Label6->text()) + " for " + std::to_string(tauschungen) +
-           " moves";
+  if (window_->Label7->text().toStdString() != CountText(RunState::vergleiche, separator))
+    return "Label7 shows " + Text(window_->Label7->text()) + " for " +
+           std::to_string(RunState::vergleiche) + " comparisons";
+  if (window_->Label6->text().toStdString() != CountText(RunState::tauschungen, separator))
+    return "Label6 shows " + Text(window_->Label6->text()) + " for " +
+           std::to_string(RunState::tauschungen) + " moves";
   const QRegularExpression time(QStringLiteral("^[0-9]+(%1[0-9]{1,3})? s$")
                                     .arg(QRegularExpression::escape(QLocale().decimalPoint())));
   if (!time.match(window_->Label8->text()).hasMatch())

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/run_state.h"
 #include "data/value_set.h"
-#include "run/run_state.h"
 
 // The program-wide state as a fresh start of the program finds it: no values, no run.
 inline void ResetProgramState() {
   feld.clear();
-  anzahl = 0;
-  stop = true;
-  vergleiche = 0;
-  tauschungen = 0;
+  RunState::feld = nullptr;
+  RunState::anzahl = 0;
+  RunState::stop = true;
+  RunState::vergleiche = 0;
+  RunState::tauschungen = 0;
 }

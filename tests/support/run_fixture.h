@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
-#include "run/run_state.h"
+#include "run/run_scope.h"
 #include "run/sort_run.h"
+#include "support/program_state.h"
 #include "support/scripted_host.h"
 #include "support/value_lists.h"
 
@@ -17,24 +19,17 @@
 class RunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetProgramState();
     feld.assign(kFeldLength, 0);
-    anzahl = 0;
-    stop = true;
-    vergleiche = 0;
-    tauschungen = 0;
     SetRandomSeed(20261216);
   }
 };
 
-// Runs algorithm `verfahren` the way the button does: stop cleared, counters zeroed, then stop
-// set again at the end. Called inside a yield point of a stopped run, it is the nested run a
-// second click starts there.
-inline uint32_t RunAlgorithm(RunHost& host, int32_t verfahren) {
-  stop = false;
-  SortRun run(host, verfahren);
-  run.Perform();
-  stop = true;
-  return run.ElapsedMilliseconds();
+// Runs algorithm `verfahren` on feld the way the button does. Called inside a yield point of a
+// stopped run, it is the nested run a second click starts there.
+inline RunFigures RunAlgorithm(RunHost& host, int32_t verfahren) {
+  RunScope scope(feld);
+  return SortRun(host, verfahren).Perform();
 }
 
 // What a run leaves behind: the value set, both counters, and the dispatches and repaints it
@@ -52,7 +47,7 @@ inline Outcome RunRecorded(ScriptedHost& host, int32_t verfahren) {
   const int64_t dispatchesBefore = host.dispatches;
   const int64_t repaintsBefore = host.repaints;
   RunAlgorithm(host, verfahren);
-  return {Values(), vergleiche, tauschungen, host.dispatches - dispatchesBefore,
+  return {Values(), RunState::vergleiche, RunState::tauschungen, host.dispatches - dispatchesBefore,
           host.repaints - repaintsBefore};
 }
 
@@ -67,11 +62,12 @@ struct DispatchTrace {
 // takes positions 1..anzahl.
 inline void TraceDispatches(ScriptedHost& host, DispatchTrace& trace, int32_t shown = 0) {
   host.onDispatch = [&trace, shown](int64_t) {
-    const int32_t last = shown == 0 ? anzahl : shown;
-    trace.values.emplace_back(feld.begin() + 1, feld.begin() + 1 + last);
+    const int32_t last = shown == 0 ? RunState::anzahl : shown;
+    const std::span<int32_t> shownPositions = DataPositions(last);
+    trace.values.emplace_back(shownPositions.begin(), shownPositions.end());
     // By value: GCC's undefined-behaviour checker takes a reference bound to a thread_local
     // counter here for a null one.
-    trace.vergleiche.push_back(int64_t{vergleiche});
-    trace.tauschungen.push_back(int64_t{tauschungen});
+    trace.vergleiche.push_back(int64_t{RunState::vergleiche});
+    trace.tauschungen.push_back(int64_t{RunState::tauschungen});
   };
 }

@@ -52,7 +52,7 @@ class ScriptedHost : public RunHost {
   std::function<void(int64_t)> onDispatch;
   int64_t dispatches = 0;
   int64_t repaints = 0;
-  Pacer pacer;
+  Pacer pacer{feld};
   // The clock, TickCount unless set. With a clock that stands still no run sees time pass:
   // Stooge-Sort's silence watch adds no yield point, so two runs on the same values reach the
   // same yield points.

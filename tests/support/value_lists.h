@@ -16,13 +16,13 @@ inline constexpr int32_t kAllEqual = -1;
 
 // Positions 1..n take the given values.
 inline void Load(const ValueList& values) {
-  anzahl = static_cast<int32_t>(values.size());
+  RunState::anzahl = static_cast<int32_t>(values.size());
   std::copy(values.begin(), values.end(), feld.begin() + 1);
 }
 
 // The window's generator: n values in arrangement 0..7; any other arrangement writes nothing.
 inline void Generate(int32_t n, int32_t arrangement) {
-  anzahl = n;
+  RunState::anzahl = n;
   GenerateValues(arrangement);
 }
 
@@ -32,16 +32,17 @@ inline void Arrange(int32_t n, int32_t arrangement) {
     Generate(n, arrangement);
     return;
   }
-  anzahl = n;
-  std::fill(feld.begin() + 1, feld.begin() + 1 + n, 7000);
+  RunState::anzahl = n;
+  std::ranges::fill(DataPositions(n), 7000);
 }
 
 inline ValueList Values() {
-  return ValueList(feld.begin() + 1, feld.begin() + 1 + anzahl);
+  const std::span<int32_t> data = DataPositions();
+  return ValueList(data.begin(), data.end());
 }
 
 inline bool IsSorted() {
-  return std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl);
+  return std::ranges::is_sorted(DataPositions());
 }
 
 inline ValueList SortedCopy(ValueList values) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/run_state.h"
+#include "data/run_state.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
 #include "support/value_lists.h"

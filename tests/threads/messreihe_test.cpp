@@ -20,8 +20,8 @@
 #include "series/series_record.h"
 #include "series/series_values.h"
 #include "support/expected_counts.h"
-#include "support/numbers.h"
 #include "support/gui/window_fixture.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -216,20 +216,20 @@ TEST_F(Messreihe, FiguresOfTheSeriesAreThoseOfTheMainWindowsRunOnTheSameValues) 
     ActivateMainWindow();
     ChooseAlgorithm(QString::fromUtf8(caption));
     feld = values.At(kCount);
-    anzahl = kCount;
+    RunState::anzahl = kCount;
     StartRun();
     ASSERT_TRUE(IsRising());
     const SeriesFigures* figures = messreihe.Record().Find(NumberOf(caption), kCount);
     ASSERT_NE(figures, nullptr);
-    EXPECT_EQ(vergleiche, figures->vergleiche);
-    EXPECT_EQ(tauschungen, figures->tauschungen);
+    EXPECT_EQ(RunState::vergleiche, figures->vergleiche);
+    EXPECT_EQ(RunState::tauschungen, figures->tauschungen);
   }
 }
 
 TEST_F(Messreihe, AbbrechenKeepsTheResultsSoFarAndLeavesTheMainWindowsValuesAlone) {
   const uint32_t seed = RandomSeed();
   const std::vector<int32_t> values = Values();
-  const int32_t count = anzahl;
+  const int32_t count = RunState::anzahl;
   Tfmessreihe& messreihe = Open();
   // Stooge-Sort at 3200 runs for seconds: the series is still running after its first results.
   Check(messreihe, {kBubbleSort1, kInsertSort, kStoogeSort});
@@ -247,7 +247,7 @@ TEST_F(Messreihe, AbbrechenKeepsTheResultsSoFarAndLeavesTheMainWindowsValuesAlon
   EXPECT_EQ(messreihe.Progress->value(), done);
   EXPECT_EQ(RandomSeed(), seed);
   EXPECT_EQ(Values(), values);
-  EXPECT_EQ(anzahl, count);
+  EXPECT_EQ(RunState::anzahl, count);
 }
 
 TEST_F(Messreihe, ClosingTheMainWindowDuringASeriesLeavesNoThread) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/tfhaupt.h"
+#include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/canvas.h"
 #include "platform/raster.h"
@@ -27,10 +28,10 @@
 #include "platform/widgets/up_down.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
-#include "run/run_state.h"
 #include "run/sort_run.h"
 #include "support/program_state.h"
 #include "support/qt_printers.h"
+#include "support/run_fixture.h"
 #include "support/scripted_host.h"
 
 // A freshly started window on program-wide state as the program starts with it.
@@ -90,10 +91,7 @@ class WindowTest : public ::testing::Test {
   }
   void StartRun() { Click(window->D1); }
 
-  static std::vector<int32_t> Values() {
-    return std::vector<int32_t>(feld.begin() + 1, feld.begin() + 1 + anzahl);
-  }
-  static bool IsRising() { return std::is_sorted(feld.begin() + 1, feld.begin() + 1 + anzahl); }
+  static bool IsRising() { return std::ranges::is_sorted(DataPositions()); }
 
   // The picture a full repaint of the current value set gives at the paint box's size.
   Raster ExpectedPlot() const {
@@ -115,14 +113,11 @@ class WindowTest : public ::testing::Test {
     const sfeld saved = feld;
     ScriptedHost host;
     host.onDispatch = std::move(onDispatch);
-    stop = false;
-    SortRun run(host, verfahren);
-    run.Perform();
-    stop = true;
-    Figures figures{vergleiche, tauschungen, Values()};
+    const RunFigures run = RunAlgorithm(host, verfahren);
+    const Figures figures{run.vergleiche, run.tauschungen, Values()};
     feld = saved;
-    vergleiche = 0;
-    tauschungen = 0;
+    RunState::vergleiche = 0;
+    RunState::tauschungen = 0;
     return figures;
   }
 
