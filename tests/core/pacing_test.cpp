@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "run/algorithm_table.h"
 #include "run/pacer.h"
 #include "run/tempo.h"
+#include "support/case_names.h"
 #include "support/numbers.h"
 #include "support/repainted_plot.h"
 #include "support/run_fixture.h"
@@ -156,11 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Tempo, PacingAtEveryTempo,
                                                               TempoCase{"TenThousand", 10000},
                                                               TempoCase{"OneMillion", 1000000})),
                          [](const auto& info) {
-                           std::string caption(std::get<0>(info.param).caption);
-                           std::replace_if(
-                               caption.begin(), caption.end(),
-                               [](char c) { return !std::isalnum(c); }, '_');
-                           return caption + "_" + std::get<1>(info.param).name;
+                           return CaseName(std::get<0>(info.param).caption) + "_" +
+                                  std::get<1>(info.param).name;
                          });
 
 // The run takes the time its steps take at the rate, measured on the host's clock: the
@@ -175,7 +172,6 @@ TEST_F(Pacing, RunLastsItsStepsOverTheRate) {
 }
 
 struct UnpacedWorkCase {
-  const char* name;
   int32_t verfahren;
   int64_t rate;
   uint32_t unpacedMilliseconds;
@@ -202,10 +198,10 @@ TEST_P(PacingWithUnpacedWork, RunLastsItsStepsOverTheRateAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pacing, PacingWithUnpacedWork,
-                         ::testing::Values(UnpacedWorkCase{"InsertSort", kInsertSort, 1000, 4},
-                                           UnpacedWorkCase{"SelectSort", kSelectSort, 300, 6},
-                                           UnpacedWorkCase{"ShellSort", kShellSort, 100, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(UnpacedWorkCase{kInsertSort, 1000, 4},
+                                           UnpacedWorkCase{kSelectSort, 300, 6},
+                                           UnpacedWorkCase{kShellSort, 100, 8}),
+                         [](const auto& info) { return AlgorithmName(info.param.verfahren); });
 
 // Unpaced work longer than a frame, as a slow algorithm's between its yield points, starts the
 // clock anew from what the screen shows: the time gone by does not come out as a burst.
@@ -299,13 +295,7 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   EXPECT_EQ(shown.back().tauschungen, RunState::tauschungen);
 }
 
-struct FiguresCase {
-  const char* name;
-  int32_t verfahren;
-};
-
-class LiveFiguresAtOneHundred : public RunFixture,
-                                public ::testing::WithParamInterface<FiguresCase> {};
+class LiveFiguresAtOneHundred : public RunFixture, public ::testing::WithParamInterface<int32_t> {};
 
 // At 100 /s a step takes 10 ms, less than a frame, so the figures due change within every frame
 // or two: they are shown once a frame, whether the comparisons climb towards an exchange a few
@@ -322,7 +312,7 @@ TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
   std::vector<Figures> shown;
   host.onFigures = [&](uint32_t, int64_t v, int64_t t) { shown.push_back({host.now, v, t}); };
   host.onDispatch = [](int64_t) { RunState::stop = true; };
-  RunAlgorithm(host, GetParam().verfahren);
+  RunAlgorithm(host, GetParam());
   ASSERT_EQ(host.dispatches, 1);
   ASSERT_GT(shown.size(), 100u);
   for (size_t k = 1; k < shown.size(); ++k) {
@@ -336,9 +326,8 @@ TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pacing, LiveFiguresAtOneHundred,
-                         ::testing::Values(FiguresCase{"BubbleSort1", kBubbleSort1},
-                                           FiguresCase{"SelectSort", kSelectSort}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(kBubbleSort1, kSelectSort),
+                         [](const auto& info) { return AlgorithmName(info.param); });
 
 TEST_F(Pacing, TheOperationJustShownIsRedAtSlowTempiOnly) {
   for (const int64_t rate : {100, 300}) {
@@ -444,11 +433,7 @@ TEST_F(Pacing, ARepaintInAPlaybackShowsTheValuesShownSoFar) {
     if (wait % 40 != 0) return;
     behind = behind || host.pacer.ShownValues() != feld;
     host.RepaintWholePlot();
-    Raster shown(698, 698);
-    Canvas canvas(shown);
-    PlotTables tables;
-    RebuildPlot(canvas, tables, 698, 698, host.pacer.ShownValues());
-    ASSERT_TRUE(host.Plot() == shown);
+    ASSERT_TRUE(host.Plot() == RepaintedPlot(698, 698, host.pacer.ShownValues()));
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, kShellSort);

@@ -35,6 +35,7 @@
 #include "run/tempo.h"
 #include "support/numbers.h"
 #include "support/program_state.h"
+#include "support/repainted_plot.h"
 #include "support/value_lists.h"
 
 namespace {
@@ -99,11 +100,7 @@ std::vector<int32_t> SortedValues() {
 }
 
 Raster ExpectedPlot(const PaintBox& plot) {
-  Raster expected(plot.width(), plot.height());
-  Canvas canvas(expected);
-  PlotTables tables;
-  RebuildPlot(canvas, tables, expected.Width(), expected.Height());
-  return expected;
+  return RepaintedPlot(plot.width(), plot.height());
 }
 
 int64_t DifferingPixels(const Raster& shown, const Raster& expected) {

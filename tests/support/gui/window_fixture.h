@@ -31,6 +31,7 @@
 #include "run/sort_run.h"
 #include "support/program_state.h"
 #include "support/qt_printers.h"
+#include "support/repainted_plot.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
 
@@ -94,13 +95,7 @@ class WindowTest : public ::testing::Test {
   static bool IsRising() { return std::ranges::is_sorted(DataPositions()); }
 
   // The picture a full repaint of the current value set gives at the paint box's size.
-  Raster ExpectedPlot() const {
-    Raster expected(window->PB5->width(), window->PB5->height());
-    Canvas canvas(expected);
-    PlotTables tables;
-    RebuildPlot(canvas, tables, expected.Width(), expected.Height());
-    return expected;
-  }
+  Raster ExpectedPlot() const { return RepaintedPlot(window->PB5->width(), window->PB5->height()); }
 
   struct Figures {
     int64_t vergleiche;
