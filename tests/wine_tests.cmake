@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Test programs built for Windows and run under Wine, as cmake/toolchains/x86_64-w64-mingw32.cmake
-# sets it up. Every Wine process costs a start: a fifth of a second while Wine's server is up,
-# seconds when it has to come up again, which one process per test case would pay some thousand
-# times. So a test program runs its cases in a few processes, GoogleTest's shards, each a ctest
-# test that shows the failing cases' output.
+# sets it up. Every Wine process costs a start, more when Wine's server has to come up again,
+# which one process per test case would pay for each of hundreds of cases (the README's Windows
+# section has the figures). So a test program runs its cases in a few processes, GoogleTest's
+# shards, each a ctest test that shows the failing cases' output.
 
 # Wine's prefix is made once before the tests run, and its server has ended when they are over.
 add_test(NAME WinePrefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
