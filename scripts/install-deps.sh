@@ -8,7 +8,7 @@ run_packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-q
   fonts-dejavu-core)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
   x11-xserver-utils openbox desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
-  g++-aarch64-linux-gnu qemu-user googletest)
+  g++-aarch64-linux-gnu qemu-user googletest g++-mingw-w64-x86-64-posix wine wine64)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test twice: a release build, then an AddressSanitizer and
 # UndefinedBehaviorSanitizer build. Then the tests that start threads once more in a
-# ThreadSanitizer build, and the core and its tests cross-built for 64-bit ARM and run through
-# qemu-aarch64. ctest's summary of that last build is the last line.
+# ThreadSanitizer build, the core and its tests cross-built for 64-bit ARM and run through
+# qemu-aarch64, and cross-built for 64-bit Windows and run under Wine. ctest's summary of that
+# last build is the last line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/build_folders.sh
@@ -45,3 +46,7 @@ unset TSAN_OPTIONS
 # The core computes the same on another processor. The comparisons with x86's long double skip
 # there, where it has 113 bits; left out, they do not list themselves after ctest's summary.
 build_and_test "$arm64_dir" arm64_options -- -E '^LongDoubleAgreement\.'
+
+# And on the system the program was written for, with its own threads and stack reserve. MinGW's
+# long double is x87's, so the comparisons with it run here too.
+build_and_test "$win64_dir" win64_options

@@ -23,6 +23,9 @@ tsan_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORT_BUIL
 arm64_dir=$out/arm64
 arm64_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=Release -DSORT_CORE_ONLY=ON -DSORT_SANITIZE=OFF
   -DSORT_SANITIZE_THREAD=OFF --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake")
+win64_dir=$out/win64
+win64_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=Release -DSORT_CORE_ONLY=ON -DSORT_SANITIZE=OFF
+  -DSORT_SANITIZE_THREAD=OFF --toolchain "$root/cmake/toolchains/x86_64-w64-mingw32.cmake")
 
 # Configures folder $1 with the options that follow.
 configure() {

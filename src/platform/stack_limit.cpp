@@ -9,6 +9,11 @@
 #include <sys/resource.h>
 #endif
 #if defined(_WIN32)
+// Else MSVC's windows.h defines min and max as macros, in C++ too, and numeric_limits' max()
+// below would not compile.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 #if defined(_MSC_VER)

@@ -98,7 +98,7 @@ TEST_F(SeriesJobState, OnAWorkerLeavesTheProgramsStateAlone) {
   const SeriesValues series(0, kSeed);
   const std::atomic<bool> cancel{false};
   std::optional<SeriesFigures> figures;
-  WorkerThread worker("series test", size_t{64} << 20, [&] {
+  WorkerThread worker("series test", kSeriesWorkerStackBytes, [&] {
     figures = RunSeriesJob({kBubbleSort1, 3200}, series, cancel);
   });
   worker.Join();

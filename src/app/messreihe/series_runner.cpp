@@ -10,8 +10,6 @@
 
 namespace {
 
-// The recursive sorts nest up to some 16000 calls deep; sanitizer builds have large frames.
-constexpr size_t kWorkerStackBytes = size_t{64} * 1024 * 1024;
 // Often enough for a chart that grows as the results come, seldom enough to cost nothing.
 constexpr int kCollectMs = 10;
 
@@ -41,7 +39,7 @@ void SeriesRunner::Start(const std::vector<int32_t>& algorithms, int32_t arrange
   const int count = std::min(std::max(wanted, 1), static_cast<int>(jobs_.size()));
   for (int w = 0; w < count; ++w)
     threads_.push_back(
-        std::make_unique<WorkerThread>("Messreihe", kWorkerStackBytes, [this] { Work(); }));
+        std::make_unique<WorkerThread>("Messreihe", kSeriesWorkerStackBytes, [this] { Work(); }));
   if (count > 0) collector_.start();
   // Nothing to run: the series ends at once, but like any other, from the event loop.
   if (count == 0) QMetaObject::invokeMethod(this, &SeriesRunner::finished, Qt::QueuedConnection);
