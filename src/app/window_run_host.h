@@ -47,6 +47,8 @@ class WindowRunHost : public RunHost {
 
   // Steps a second for the runs from now on, also for the one running.
   void SetRate(int64_t rate) { pacer_.SetRate(rate, Ticks()); }
+  // At "Pause", the next step of the run, or the first of the next run (see Pacer::GrantStep).
+  void GrantStep() { pacer_.GrantStep(); }
   // The values the plot shows: feld, or what a paced run has shown of it so far.
   const sfeld& ShownValues() const { return pacer_.ShownValues(); }
 

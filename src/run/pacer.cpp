@@ -8,6 +8,11 @@
 #include "plot/plot_marks.h"
 #include "run/run_host.h"
 
+void Pacer::SetRate(int64_t rate, uint32_t now) {
+  clock_.SetRate(rate, now, shownCounts_.Steps());
+  if (rate != 0) stepsGranted_ = 0;
+}
+
 void Pacer::Begin(Counts now, uint32_t tick) {
   logging_ = true;
   clock_.Begin(now.Steps(), tick);
@@ -45,6 +50,7 @@ void Pacer::PlayBack(const Screen& screen, Counts target) {
       screen.host.RepaintWholePlot();
       return;
     }
+    TakeGrantedStep(target);
     const uint32_t now = screen.host.Ticks();
     const int64_t due = clock_.DueStep(now);
     Rebind(screen);
@@ -68,11 +74,13 @@ void Pacer::PlayBack(const Screen& screen, Counts target) {
 void Pacer::End(const Screen& screen) {
   RestoreOverlay(screen);
   logging_ = false;
+  stepsGranted_ = 0;
   ClearLog();
 }
 
 void Pacer::Drop() {
   logging_ = false;
+  stepsGranted_ = 0;
   ClearLog();
   overlay_.clear();
 }
@@ -87,6 +95,16 @@ size_t Pacer::TakePeakLoggedMarks() {
   const size_t peak = peakLoggedMarks_;
   peakLoggedMarks_ = marks_.size();
   return peak;
+}
+
+void Pacer::TakeGrantedStep(Counts target) {
+  if (stepsGranted_ == 0 || clock_.Rate() != 0) return;
+  const bool operationLeft = nextOperation_ < operations_.size();
+  // With nothing left to show, the playback has caught up and the algorithm goes on to its
+  // next yield point: the step waits for the operations it logs there.
+  if (!operationLeft && shownCounts_.Steps() >= target.Steps()) return;
+  --stepsGranted_;
+  clock_.DueUpTo(operationLeft ? operations_[nextOperation_].after.Steps() : target.Steps());
 }
 
 uint32_t Pacer::MillisecondsToWait(uint32_t now, Counts target) const {

@@ -52,7 +52,7 @@ class Pacer : public MarkSink {
   };
 
   // Steps a second, or kUnlimitedRate. Takes effect at once, also in the middle of a playback.
-  void SetRate(int64_t rate, uint32_t now) { clock_.SetRate(rate, now, shownCounts_.Steps()); }
+  void SetRate(int64_t rate, uint32_t now);
   int64_t Rate() const { return clock_.Rate(); }
   bool Limited() const { return clock_.Limited(); }
 
@@ -72,6 +72,10 @@ class Pacer : public MarkSink {
   void End(const Screen& screen);
   // Ends the logging and forgets what was not shown yet; the caller repaints the plot.
   void Drop();
+  // At "Pause", lets the playback show exactly the next step: the next operation of the log, or
+  // the counts left when the log has no operation left. Granted before a run starts, it is that
+  // run's first step. A tempo other than "Pause" takes back what was not used.
+  void GrantStep() { ++stepsGranted_; }
 
   // The values as the screen shows them: behind the array while a running run is played back.
   const sfeld& ShownValues() const;
@@ -98,6 +102,8 @@ class Pacer : public MarkSink {
   uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
   // The counts whose time has come: the comparisons before the next operation climb evenly.
   Counts CountsAt(int64_t due, Counts target) const;
+  // Lets a granted step fall due at "Pause".
+  void TakeGrantedStep(Counts target);
   // Until the live figures' next frame if they will have changed by then, else a frame.
   uint32_t MillisecondsToFigures(uint32_t now, Counts target) const;
   bool FiguresDue(uint32_t now);
@@ -110,6 +116,7 @@ class Pacer : public MarkSink {
   const sfeld& values_;
   PlaybackClock clock_;
   bool logging_ = false;
+  int64_t stepsGranted_ = 0;
 
   std::vector<LoggedMark> marks_;
   std::vector<Operation> operations_;

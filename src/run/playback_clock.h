@@ -32,6 +32,8 @@ class PlaybackClock {
   void RestAfterPlayback(uint32_t now, int64_t due, int64_t target);
   // A stop: the next playback takes the clock up anew.
   void Stop() { state_ = State::kStopped; }
+  // At "Pause": the steps up to `step` fall due now, one press of "Schritt".
+  void DueUpTo(int64_t step) { anchorStep_ = step > anchorStep_ ? step : anchorStep_; }
 
   // The last step due at `now`: all of them at unbegrenzt, none beyond the anchor between
   // playbacks.
