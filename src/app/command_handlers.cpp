@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <string>
 
+#include "app/messreihe/messreihe_window.h"
 #include "app/tfhaupt.h"
-#include "app/messreihe/tfmessreihe.h"
 #include "app/window_run_host.h"
 #include "data/value_set.h"
 #include "platform/pseudo_random.h"
@@ -47,8 +47,8 @@ void Tfhaupt::M2Click() {
   // Unlike the commands it stops no run: the series runs on values and counters of its own, so
   // the window's runs go on beside it.
   if (messreihe_ == nullptr)
-    messreihe_ = new Tfmessreihe(AlgorithmNumber(LB1->SelectedText().toStdString()),
-                                 RadioGroup1->ItemIndex(), this);
+    messreihe_ = new MessreiheWindow(AlgorithmNumber(LB1->SelectedText().toStdString()),
+                                     RadioGroup1->ItemIndex(), this);
   messreihe_->setWindowState(messreihe_->windowState() & ~Qt::WindowMinimized);
   messreihe_->show();
   messreihe_->raise();

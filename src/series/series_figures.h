@@ -16,7 +16,7 @@ struct SeriesFigures {
   bool operator==(const SeriesFigures&) const = default;
 };
 
-enum class Measure { kVergleiche, kTauschungen, kBoth, kZeit };
+enum class Measure { kComparisons, kMoves, kComparisonsAndMoves, kTime };
 
 // The measures by their number, as the window offers them (UTF-8).
 inline constexpr std::array<std::string_view, 4> kMeasureNames{"Vergleiche", "Tauschungen",

@@ -11,17 +11,17 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/messreihe/messreihe_window.h"
 #include "app/messreihe/series_chart.h"
 #include "app/messreihe/series_runner.h"
 #include "app/messreihe/series_table.h"
-#include "app/messreihe/tfmessreihe.h"
 #include "platform/pseudo_random.h"
 #include "run/result_text.h"
 #include "series/series_record.h"
 #include "series/series_values.h"
 #include "support/expected_counts.h"
-#include "support/numbers.h"
 #include "support/gui/window_fixture.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -69,26 +69,26 @@ class Messreihe : public WindowTest {
   static bool IsActivated(QWidget* target) {
     return QTest::qWaitFor([target] { return QApplication::activeWindow() == target; });
   }
-  Tfmessreihe& Open() {
+  MessreiheWindow& Open() {
     OpenWithF5();
     return *window->Messreihe();
   }
 
   // Exactly these algorithms checked.
-  static void Check(Tfmessreihe& messreihe, std::initializer_list<int32_t> numbers) {
+  static void Check(MessreiheWindow& messreihe, std::initializer_list<int32_t> numbers) {
     for (size_t row = 0; row < kAlgorithms.size(); ++row)
-      messreihe.Algorithms[row]->setChecked(
+      messreihe.algorithmBoxes()[row]->setChecked(
           std::find(numbers.begin(), numbers.end(), kAlgorithms[row].number) != numbers.end());
   }
   // Spins the event loop until the running series has delivered its last result.
-  static void WaitForTheEnd(Tfmessreihe& messreihe) {
-    if (!messreihe.Runner().Running()) return;
-    QSignalSpy finished(&messreihe.Runner(), &SeriesRunner::finished);
+  static void WaitForTheEnd(MessreiheWindow& messreihe) {
+    if (!messreihe.runner().Running()) return;
+    QSignalSpy finished(&messreihe.runner(), &SeriesRunner::finished);
     ASSERT_TRUE(finished.wait(600000));
   }
-  static void WaitForResults(Tfmessreihe& messreihe, int count) {
-    QSignalSpy results(&messreihe.Runner(), &SeriesRunner::resultReady);
-    while (messreihe.Runner().Done() < count)
+  static void WaitForResults(MessreiheWindow& messreihe, int count) {
+    QSignalSpy results(&messreihe.runner(), &SeriesRunner::resultReady);
+    while (messreihe.runner().Done() < count)
       ASSERT_TRUE(results.wait(600000));
   }
   static int FilledCells(const SeriesTable& table) {
@@ -126,30 +126,32 @@ TEST_F(Messreihe, OpensWithTheMainWindowsChoicesBesideItAndClosesWithEscape) {
     ChooseAlgorithm(QStringLiteral("Quick-Sort"));
     ChooseArrangement(kAlternierend);
     (this->*opening.open)();
-    Tfmessreihe* messreihe = window->Messreihe();
+    MessreiheWindow* messreihe = window->Messreihe();
     ASSERT_NE(messreihe, nullptr);
     EXPECT_EQ(messreihe->windowTitle(), QStringLiteral("Messreihe"));
     EXPECT_TRUE(messreihe->isVisible());
     EXPECT_TRUE(messreihe->isWindow());
     EXPECT_FALSE(messreihe->isModal());
     EXPECT_EQ(messreihe->parentWidget(), window.get());
-    ASSERT_EQ(messreihe->Algorithms.size(), kAlgorithms.size());
+    ASSERT_EQ(messreihe->algorithmBoxes().size(), kAlgorithms.size());
     for (size_t row = 0; row < kAlgorithms.size(); ++row) {
-      EXPECT_EQ(messreihe->Algorithms[row]->text(), QString::fromUtf8(kAlgorithms[row].caption))
+      EXPECT_EQ(messreihe->algorithmBoxes()[row]->text(),
+                QString::fromUtf8(kAlgorithms[row].caption))
           << row;
-      EXPECT_EQ(messreihe->Algorithms[row]->isChecked(), kAlgorithms[row].number == kQuickSort)
+      EXPECT_EQ(messreihe->algorithmBoxes()[row]->isChecked(),
+                kAlgorithms[row].number == kQuickSort)
           << row;
     }
-    EXPECT_EQ(messreihe->Arrangement->currentText(), QStringLiteral("alternierend"));
-    EXPECT_EQ(messreihe->MeasureChoice->currentText(), QStringLiteral("Vergleiche"));
-    EXPECT_EQ(messreihe->Messen->text(), QStringLiteral("Messen"));
+    EXPECT_EQ(messreihe->arrangementChoice()->currentText(), QStringLiteral("alternierend"));
+    EXPECT_EQ(messreihe->measureChoice()->currentText(), QStringLiteral("Vergleiche"));
+    EXPECT_EQ(messreihe->measureButton()->text(), QStringLiteral("Messen"));
     ASSERT_TRUE(IsActivated(messreihe));
 
     // The other way raises the same window and keeps what it shows.
-    messreihe->Algorithms[0]->setChecked(true);
+    messreihe->algorithmBoxes()[0]->setChecked(true);
     (this->*opening.openAgain)();
     EXPECT_EQ(window->Messreihe(), messreihe);
-    EXPECT_TRUE(messreihe->Algorithms[0]->isChecked());
+    EXPECT_TRUE(messreihe->algorithmBoxes()[0]->isChecked());
     ASSERT_TRUE(IsActivated(messreihe));
 
     QTest::keyClick(messreihe, Qt::Key_Escape);
@@ -160,19 +162,20 @@ TEST_F(Messreihe, OpensWithTheMainWindowsChoicesBesideItAndClosesWithEscape) {
 }
 
 TEST_F(Messreihe, BubbleSortOnReversedValuesComparesEveryPairAndGrowsWithTheSquare) {
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kBubbleSort1});
-  messreihe.Arrangement->setCurrentIndex(kEntgegengesetzt);
-  Click(messreihe.Messen);
-  EXPECT_EQ(messreihe.Messen->text(), QStringLiteral("Abbrechen"));
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  Click(messreihe.measureButton());
+  EXPECT_EQ(messreihe.measureButton()->text(), QStringLiteral("Abbrechen"));
   WaitForTheEnd(messreihe);
 
-  EXPECT_EQ(messreihe.Messen->text(), QStringLiteral("Messen"));
-  EXPECT_EQ(messreihe.Progress->maximum(), 8);
-  EXPECT_EQ(messreihe.Progress->value(), 8);
-  ASSERT_EQ(messreihe.Table->columnCount(), 1);
-  EXPECT_EQ(messreihe.Table->horizontalHeaderItem(0)->text(), QStringLiteral("Bubble-Sort 1"));
-  const QLineSeries* line = messreihe.Chart->Line(kBubbleSort1);
+  EXPECT_EQ(messreihe.measureButton()->text(), QStringLiteral("Messen"));
+  EXPECT_EQ(messreihe.progressBar()->maximum(), 8);
+  EXPECT_EQ(messreihe.progressBar()->value(), 8);
+  ASSERT_EQ(messreihe.seriesTable()->columnCount(), 1);
+  EXPECT_EQ(messreihe.seriesTable()->horizontalHeaderItem(0)->text(),
+            QStringLiteral("Bubble-Sort 1"));
+  const QLineSeries* line = messreihe.seriesChart()->Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^2,00"));
   EXPECT_TRUE(line->pointsVisible());
@@ -180,21 +183,21 @@ TEST_F(Messreihe, BubbleSortOnReversedValuesComparesEveryPairAndGrowsWithTheSqua
   for (int row = 0; row < 8; ++row) {
     const int32_t n = kSeriesCounts[static_cast<size_t>(row)];
     SCOPED_TRACE(n);
-    EXPECT_EQ(messreihe.Table->verticalHeaderItem(row)->text(), QString::number(n));
-    ASSERT_NE(messreihe.Table->item(row, 0), nullptr);
-    EXPECT_EQ(messreihe.Table->item(row, 0)->text(), CountCell(EveryPair(n)));
+    EXPECT_EQ(messreihe.seriesTable()->verticalHeaderItem(row)->text(), QString::number(n));
+    ASSERT_NE(messreihe.seriesTable()->item(row, 0), nullptr);
+    EXPECT_EQ(messreihe.seriesTable()->item(row, 0)->text(), CountCell(EveryPair(n)));
     EXPECT_EQ(line->at(row), QPointF(n, static_cast<double>(EveryPair(n))));
   }
 
   // Another measure shows the stored figures; nothing runs again.
-  QSignalSpy results(&messreihe.Runner(), &SeriesRunner::resultReady);
-  messreihe.MeasureChoice->setCurrentIndex(static_cast<int>(Measure::kTauschungen));
-  EXPECT_FALSE(messreihe.Runner().Running());
+  QSignalSpy results(&messreihe.runner(), &SeriesRunner::resultReady);
+  messreihe.measureChoice()->setCurrentIndex(static_cast<int>(Measure::kMoves));
+  EXPECT_FALSE(messreihe.runner().Running());
   EXPECT_EQ(results.count(), 0);
-  const SeriesFigures* at200 = messreihe.Record().Find(kBubbleSort1, 200);
+  const SeriesFigures* at200 = messreihe.record().Find(kBubbleSort1, 200);
   ASSERT_NE(at200, nullptr);
   EXPECT_GT(at200->tauschungen, 0);
-  EXPECT_EQ(messreihe.Table->item(0, 0)->text(), CountCell(at200->tauschungen));
+  EXPECT_EQ(messreihe.seriesTable()->item(0, 0)->text(), CountCell(at200->tauschungen));
   ASSERT_EQ(line->count(), 8);
   EXPECT_EQ(line->at(0), QPointF(200, static_cast<double>(at200->tauschungen)));
 }
@@ -204,10 +207,10 @@ TEST_F(Messreihe, FiguresOfTheSeriesAreThoseOfTheMainWindowsRunOnTheSameValues) 
   constexpr int32_t kCount = 1600;
   const char* captions[] = {"Bubble-Sort 1", "Shaker-Sort", "Insert-Sort",
                             "Heap-Sort",     "Quick-Sort",  "Comb-Sort"};
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kBubbleSort1, kShakerSort, kInsertSort, kHeapSort, kQuickSort, kCombSort});
-  messreihe.Arrangement->setCurrentIndex(kUnsortiert);
-  messreihe.StartSeries(kSeed);
+  messreihe.arrangementChoice()->setCurrentIndex(kUnsortiert);
+  messreihe.startSeries(kSeed);
   WaitForTheEnd(messreihe);
 
   const SeriesValues values(kUnsortiert, kSeed);
@@ -219,7 +222,7 @@ TEST_F(Messreihe, FiguresOfTheSeriesAreThoseOfTheMainWindowsRunOnTheSameValues) 
     anzahl = kCount;
     StartRun();
     ASSERT_TRUE(IsRising());
-    const SeriesFigures* figures = messreihe.Record().Find(NumberOf(caption), kCount);
+    const SeriesFigures* figures = messreihe.record().Find(NumberOf(caption), kCount);
     ASSERT_NE(figures, nullptr);
     EXPECT_EQ(vergleiche, figures->vergleiche);
     EXPECT_EQ(tauschungen, figures->tauschungen);
@@ -230,32 +233,32 @@ TEST_F(Messreihe, AbbrechenKeepsTheResultsSoFarAndLeavesTheMainWindowsValuesAlon
   const uint32_t seed = RandomSeed();
   const std::vector<int32_t> values = Values();
   const int32_t count = anzahl;
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   // Stooge-Sort at 3200 runs for seconds: the series is still running after its first results.
   Check(messreihe, {kBubbleSort1, kInsertSort, kStoogeSort});
-  Click(messreihe.Messen);
+  Click(messreihe.measureButton());
   WaitForResults(messreihe, 3);
-  ASSERT_EQ(messreihe.Messen->text(), QStringLiteral("Abbrechen"));
-  Click(messreihe.Messen);
+  ASSERT_EQ(messreihe.measureButton()->text(), QStringLiteral("Abbrechen"));
+  Click(messreihe.measureButton());
 
-  EXPECT_FALSE(messreihe.Runner().Running());
-  EXPECT_EQ(messreihe.Messen->text(), QStringLiteral("Messen"));
-  const int done = messreihe.Runner().Done();
+  EXPECT_FALSE(messreihe.runner().Running());
+  EXPECT_EQ(messreihe.measureButton()->text(), QStringLiteral("Messen"));
+  const int done = messreihe.runner().Done();
   EXPECT_GE(done, 3);
-  EXPECT_LT(done, messreihe.Runner().Planned());
-  EXPECT_EQ(FilledCells(*messreihe.Table), done);
-  EXPECT_EQ(messreihe.Progress->value(), done);
+  EXPECT_LT(done, messreihe.runner().Planned());
+  EXPECT_EQ(FilledCells(*messreihe.seriesTable()), done);
+  EXPECT_EQ(messreihe.progressBar()->value(), done);
   EXPECT_EQ(RandomSeed(), seed);
   EXPECT_EQ(Values(), values);
   EXPECT_EQ(anzahl, count);
 }
 
 TEST_F(Messreihe, ClosingTheMainWindowDuringASeriesLeavesNoThread) {
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kBubbleSort1, kStoogeSort});
-  Click(messreihe.Messen);
+  Click(messreihe.measureButton());
   WaitForResults(messreihe, 1);
-  ASSERT_TRUE(messreihe.Runner().Running());
+  ASSERT_TRUE(messreihe.runner().Running());
   EXPECT_GT(WorkerThreads(), 0);
 
   window->close();
@@ -266,10 +269,10 @@ TEST_F(Messreihe, ClosingTheMainWindowDuringASeriesLeavesNoThread) {
 }
 
 TEST_F(Messreihe, CtrlCCopiesTheWholeTableForASpreadsheet) {
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kSelectSort, kBubbleSort1});
-  messreihe.Arrangement->setCurrentIndex(kEntgegengesetzt);
-  Click(messreihe.Messen);
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  Click(messreihe.measureButton());
   WaitForTheEnd(messreihe);
 
   QString expected = QStringLiteral("Anzahl\tBubble-Sort 1\tSelect-Sort\n");
@@ -281,9 +284,9 @@ TEST_F(Messreihe, CtrlCCopiesTheWholeTableForASpreadsheet) {
     QWidget* control;
   };
   const Case cases[] = {
-      {"table", messreihe.Table},
-      {"button", messreihe.Messen},
-      {"measure", messreihe.MeasureChoice},
+      {"table", messreihe.seriesTable()},
+      {"button", messreihe.measureButton()},
+      {"measure", messreihe.measureChoice()},
   };
   ASSERT_TRUE(IsActivated(&messreihe));
   for (const Case& c : cases) {
@@ -331,13 +334,13 @@ TEST(SeriesChart, LeavesFiguresOfZeroOutOfTheLine) {
   for (const int32_t n : kSeriesCounts)
     record.Add({kBubbleSort1, n}, {EveryPair(n), n == 200 ? 0 : n, 1000});
   SeriesChart chart;
-  chart.Show(record, Measure::kTauschungen);
+  chart.Show(record, Measure::kMoves);
   const QLineSeries* line = chart.Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
   ASSERT_EQ(line->count(), 7);
   EXPECT_EQ(line->at(0), QPointF(400, 400));
   EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^1,00"));
-  chart.Show(record, Measure::kVergleiche);
+  chart.Show(record, Measure::kComparisons);
   ASSERT_NE(chart.Line(kBubbleSort1), nullptr);
   EXPECT_EQ(chart.Line(kBubbleSort1)->count(), 8);
 }

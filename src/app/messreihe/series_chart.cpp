@@ -17,7 +17,7 @@ namespace {
 
 QString AxisTitle(Measure measure) {
   const QString name = FromUtf8(kMeasureNames[static_cast<size_t>(measure)]);
-  return measure == Measure::kZeit ? name + QStringLiteral(" (ms)") : name;
+  return measure == Measure::kTime ? name + QStringLiteral(" (ms)") : name;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void SeriesChart::Show(const SeriesRecord& record, Measure measure) {
   MakeLines(record.Algorithms());
   figureAxis_->setTitleText(AxisTitle(measure));
   // Times below a millisecond need their decimals; counts are whole.
-  figureAxis_->setLabelFormat(measure == Measure::kZeit ? QStringLiteral("%g")
+  figureAxis_->setLabelFormat(measure == Measure::kTime ? QStringLiteral("%g")
                                                         : QStringLiteral("%.0f"));
   for (const int32_t verfahren : record.Algorithms())
     ShowLine(record, verfahren, measure);
