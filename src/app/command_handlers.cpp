@@ -2,11 +2,11 @@
 // The command handlers of the main window. Each can run in the idle event loop and also inside
 // a yield point of a running sort, so each tests `stop` before it does anything.
 
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <string>
 
+#include "app/decimal_separator.h"
 #include "app/messreihe/messreihe_window.h"
 #include "app/tfhaupt.h"
 #include "app/window_run_host.h"
@@ -153,7 +153,7 @@ void Tfhaupt::ShowResults(uint32_t milliseconds) {
 }
 
 void Tfhaupt::ShowFigures(uint32_t milliseconds, int64_t comparisons, int64_t moves) {
-  const std::string separator = QLocale().decimalPoint().toStdString();
+  const std::string separator = DecimalSeparator();
   Label8->SetCaption(QString::fromStdString(TimeText(milliseconds, separator)));
   Label7->SetCaption(QString::fromStdString(CountText(comparisons, separator)));
   Label6->SetCaption(QString::fromStdString(CountText(moves, separator)));

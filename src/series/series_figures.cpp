@@ -3,6 +3,30 @@
 
 #include "run/result_text.h"
 
+namespace {
+
+std::string Milliseconds(int64_t microseconds, std::string_view decimalSeparator) {
+  std::string fraction = std::to_string(microseconds % 1000);
+  fraction.insert(0, 3 - fraction.size(), '0');
+  return std::to_string(microseconds / 1000) + std::string(decimalSeparator) + fraction;
+}
+
+int64_t CountOf(const SeriesFigures& figures, Measure measure) {
+  switch (measure) {
+    case Measure::kComparisons:
+      return figures.vergleiche;
+    case Measure::kMoves:
+      return figures.tauschungen;
+    case Measure::kComparisonsAndMoves:
+      return figures.vergleiche + figures.tauschungen;
+    case Measure::kTime:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
 double MeasureOf(const SeriesFigures& figures, Measure measure) {
   switch (measure) {
     case Measure::kComparisons:
@@ -19,19 +43,13 @@ double MeasureOf(const SeriesFigures& figures, Measure measure) {
 
 std::string MeasureText(const SeriesFigures& figures, Measure measure,
                         std::string_view decimalSeparator) {
-  switch (measure) {
-    case Measure::kComparisons:
-      return CountText(figures.vergleiche, decimalSeparator);
-    case Measure::kMoves:
-      return CountText(figures.tauschungen, decimalSeparator);
-    case Measure::kComparisonsAndMoves:
-      return CountText(figures.vergleiche + figures.tauschungen, decimalSeparator);
-    case Measure::kTime: {
-      std::string fraction = std::to_string(figures.microseconds % 1000);
-      fraction.insert(0, 3 - fraction.size(), '0');
-      return std::to_string(figures.microseconds / 1000) + std::string(decimalSeparator) +
-             fraction + " ms";
-    }
-  }
-  return {};
+  if (measure == Measure::kTime)
+    return Milliseconds(figures.microseconds, decimalSeparator) + " ms";
+  return CountText(CountOf(figures, measure), decimalSeparator);
+}
+
+std::string MeasureExactText(const SeriesFigures& figures, Measure measure,
+                             std::string_view decimalSeparator) {
+  if (measure == Measure::kTime) return Milliseconds(figures.microseconds, decimalSeparator);
+  return std::to_string(CountOf(figures, measure));
 }

@@ -29,3 +29,8 @@ double MeasureOf(const SeriesFigures& figures, Measure measure);
 // the time in milliseconds with three decimals ("0,842 ms").
 std::string MeasureText(const SeriesFigures& figures, Measure measure,
                         std::string_view decimalSeparator);
+
+// The figure exactly, for a spreadsheet: counts in all their digits ("127992000"), the time in
+// milliseconds with three decimals and no unit ("0,842").
+std::string MeasureExactText(const SeriesFigures& figures, Measure measure,
+                             std::string_view decimalSeparator);

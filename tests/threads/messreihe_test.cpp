@@ -2,10 +2,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QValueAxis>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -17,6 +22,8 @@
 #include "app/messreihe/series_table.h"
 #include "platform/pseudo_random.h"
 #include "run/result_text.h"
+#include "series/growth.h"
+#include "series/line_style.h"
 #include "series/series_record.h"
 #include "series/series_values.h"
 #include "support/expected_counts.h"
@@ -34,6 +41,21 @@ QString CountCell(int64_t count) {
   return QString::fromStdString(CountText(count, ","));
 }
 
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// The user's locale for one test; the one before comes back at its end.
+class LocaleScope {
+ public:
+  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocaleScope() { QLocale::setDefault(saved_); }
+  LocaleScope(const LocaleScope&) = delete;
+  LocaleScope& operator=(const LocaleScope&) = delete;
+
+ private:
+  QLocale saved_;
+};
+
 // The series' workers among the threads of this process, by the name the runner gives them.
 int WorkerThreads() {
   int workers = 0;
@@ -46,8 +68,20 @@ int WorkerThreads() {
   return workers;
 }
 
+// The window's tests run in a German locale, unless they choose another.
 class Messreihe : public WindowTest {
+  const QLocale savedLocale_;
+
  public:
+  void SetUp() override {
+    QLocale::setDefault(kGerman);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QLocale::setDefault(savedLocale_);
+  }
+
   // The two ways to open the window, for the tables of cases.
   void OpenWithF5() {
     ActivateMainWindow();
@@ -177,7 +211,7 @@ TEST_F(Messreihe, BubbleSortOnReversedValuesComparesEveryPairAndGrowsWithTheSqua
             QStringLiteral("Bubble-Sort 1"));
   const QLineSeries* line = messreihe.seriesChart()->Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^2,00"));
+  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 0,499 n²"));
   EXPECT_TRUE(line->pointsVisible());
   ASSERT_EQ(line->count(), 8);
   for (int row = 0; row < 8; ++row) {
@@ -275,10 +309,11 @@ TEST_F(Messreihe, CtrlCCopiesTheWholeTableForASpreadsheet) {
   Click(messreihe.measureButton());
   WaitForTheEnd(messreihe);
 
+  // Every digit, where the table on screen shows "128 Mill.".
   QString expected = QStringLiteral("Anzahl\tBubble-Sort 1\tSelect-Sort\n");
   for (const int32_t n : kSeriesCounts)
-    expected += QString::number(n) + QLatin1Char('\t') + CountCell(EveryPair(n)) +
-                QLatin1Char('\t') + CountCell(EveryPair(n)) + QLatin1Char('\n');
+    expected += QString::number(n) + QLatin1Char('\t') + QString::number(EveryPair(n)) +
+                QLatin1Char('\t') + QString::number(EveryPair(n)) + QLatin1Char('\n');
   struct Case {
     const char* focused;
     QWidget* control;
@@ -308,11 +343,15 @@ TEST(SeriesLegend, NamesTheAlgorithmWhereItStopsAndItsGrowth) {
   const Case cases[] = {
       {"no point yet", kBubbleSort1, {}, "Bubble-Sort 1"},
       {"one point", kBubbleSort1, {{200, 19900}}, "Bubble-Sort 1"},
-      {"the square", kBubbleSort1, {{200, 40000}, {400, 160000}}, "Bubble-Sort 1 · n^2,00"},
+      {"two points", kBubbleSort1, {{200, 40000}, {400, 160000}}, "Bubble-Sort 1"},
+      {"the square",
+       kBubbleSort1,
+       {{200, 40000}, {400, 160000}, {800, 640000}},
+       "Bubble-Sort 1 · 1,00 n²"},
       {"a figure of 0 left out",
        kQuickSort,
-       {{200, 0}, {400, 400}, {800, 800}},
-       "Quick-Sort · n^1,00"},
+       {{200, 0}, {400, 400}, {800, 800}, {1600, 1600}},
+       "Quick-Sort · 1,00 n"},
       {"Stooge-Sort without points", kStoogeSort, {}, "Stooge-Sort (bis 3200)"},
       {"Stooge-Sort's growth",
        kStoogeSort,
@@ -324,25 +363,221 @@ TEST(SeriesLegend, NamesTheAlgorithmWhereItStopsAndItsGrowth) {
        "Stooge-Sort (bis 3200) · n^2,85"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SeriesLegend(c.verfahren, c.points).toStdString(), c.expected) << c.name;
+    EXPECT_EQ(SeriesLegend(c.verfahren, c.points, ",").toStdString(), c.expected) << c.name;
+  EXPECT_EQ(SeriesLegend(kBubbleSort1, cases[3].points, ".").toStdString(),
+            "Bubble-Sort 1 · 1.00 n²");
 }
 
 // A figure of 0 has no place on a logarithmic axis: the line goes without it.
 TEST(SeriesChart, LeavesFiguresOfZeroOutOfTheLine) {
+  const LocaleScope german(kGerman);
   SeriesRecord record;
   record.Begin({kBubbleSort1});
   for (const int32_t n : kSeriesCounts)
     record.Add({kBubbleSort1, n}, {EveryPair(n), n == 200 ? 0 : n, 1000});
   SeriesChart chart;
-  chart.Show(record, Measure::kMoves);
+  chart.Show(record, Measure::kMoves, SeriesView::kMeasured);
   const QLineSeries* line = chart.Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
   ASSERT_EQ(line->count(), 7);
   EXPECT_EQ(line->at(0), QPointF(400, 400));
-  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^1,00"));
-  chart.Show(record, Measure::kComparisons);
+  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 1,00 n"));
+  chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
   ASSERT_NE(chart.Line(kBubbleSort1), nullptr);
   EXPECT_EQ(chart.Line(kBubbleSort1)->count(), 8);
+}
+
+// Each view of Bubble-Sort 1 on reversed values, whose comparisons are n(n-1)/2 at every count:
+// the chart's line and axis, the table on screen and the exact figures on the clipboard.
+TEST_F(Messreihe, ViewsShowTheStoredFiguresAnewAndCtrlCCopiesThemExactly) {
+  MessreiheWindow& messreihe = Open();
+  Check(messreihe, {kBubbleSort1});
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  messreihe.startSeries(4711);
+  WaitForTheEnd(messreihe);
+  ASSERT_TRUE(IsActivated(&messreihe));
+  QSignalSpy results(&messreihe.runner(), &SeriesRunner::resultReady);
+
+  struct Case {
+    SeriesView view;
+    const char* name;
+    bool logarithmic;
+    // The value at count n, or nothing where the view has none.
+    std::optional<double> (*value)(double n);
+  };
+  const Case cases[] = {
+      {SeriesView::kMeasured, "Messwerte", true,
+       [](double n) -> std::optional<double> { return n * (n - 1) / 2; }},
+      {SeriesView::kPerNLogN, "je n log₂n", false,
+       [](double n) -> std::optional<double> { return n * (n - 1) / 2 / (n * std::log2(n)); }},
+      {SeriesView::kPerNSquared, "je n²", false,
+       [](double n) -> std::optional<double> { return n * (n - 1) / 2 / (n * n); }},
+      {SeriesView::kDoubling, "Verdopplung", false,
+       [](double n) -> std::optional<double> {
+         if (n == 200 || n == 16000) return std::nullopt;
+         return n * (n - 1) / 2 / (n / 2 * (n / 2 - 1) / 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messreihe.viewChoice()->setCurrentIndex(static_cast<int>(c.view));
+    EXPECT_EQ(messreihe.viewChoice()->currentText(), QString::fromUtf8(c.name));
+    EXPECT_EQ(results.count(), 0);
+    const SeriesChart& chart = *messreihe.seriesChart();
+    EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart.FigureAxis()) != nullptr, c.logarithmic);
+    EXPECT_EQ(qobject_cast<QValueAxis*>(chart.FigureAxis()) != nullptr, !c.logarithmic);
+    EXPECT_TRUE(chart.FigureAxis()->isVisible());
+    QLineSeries* line = chart.Line(kBubbleSort1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 0,499 n²"));
+    EXPECT_EQ(line->attachedAxes().size(), 2);
+    EXPECT_TRUE(line->attachedAxes().contains(chart.FigureAxis()));
+
+    QString expected = QStringLiteral("Anzahl\tBubble-Sort 1\n");
+    int point = 0;
+    for (int row = 0; row < 8; ++row) {
+      const int32_t n = kSeriesCounts[static_cast<size_t>(row)];
+      const std::optional<double> value = c.value(n);
+      const QTableWidgetItem* cell = messreihe.seriesTable()->item(row, 0);
+      expected += QString::number(n) + QLatin1Char('\t');
+      if (!value) {
+        EXPECT_EQ(cell, nullptr) << n;
+      } else {
+        ASSERT_NE(cell, nullptr) << n;
+        const QString shown = c.view == SeriesView::kMeasured
+                                  ? CountCell(EveryPair(n))
+                                  : QString::fromStdString(SignificantText(*value, 3, ","));
+        EXPECT_EQ(cell->text(), shown) << n;
+        ASSERT_LT(point, line->count());
+        EXPECT_EQ(line->at(point++), QPointF(n, *value)) << n;
+        expected += c.view == SeriesView::kMeasured
+                        ? QString::number(EveryPair(n))
+                        : QString::fromStdString(ShortestText(*value, ","));
+      }
+      expected += QLatin1Char('\n');
+    }
+    EXPECT_EQ(point, line->count());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&messreihe, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  }
+}
+
+// The table, the legend, the axes and the clipboard write numbers as the main window does.
+TEST(SeriesTexts, FollowTheUsersDecimalSeparator) {
+  struct Case {
+    const char* name;
+    QLocale locale;
+    const char* separator;
+  };
+  for (const Case& c : {Case{"German", kGerman, ","}, Case{"English", kEnglish, "."}}) {
+    SCOPED_TRACE(c.name);
+    const LocaleScope scope(c.locale);
+    SeriesRecord record;
+    record.Begin({kBubbleSort1});
+    for (const int32_t n : kSeriesCounts)
+      record.Add({kBubbleSort1, n}, {EveryPair(n), n, 1234 + n});
+    const QString sep = QString::fromUtf8(c.separator);
+
+    SeriesTable table;
+    table.Show(record, Measure::kTime, SeriesView::kMeasured);
+    ASSERT_NE(table.item(0, 0), nullptr);
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("1") + sep + QStringLiteral("434 ms"));
+    EXPECT_TRUE(table.TabSeparatedText().startsWith(
+        QStringLiteral("Anzahl\tBubble-Sort 1 (ms)\n200\t1") + sep + QStringLiteral("434\n")));
+    table.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+    EXPECT_EQ(table.item(7, 0)->text(), QStringLiteral("128 Mill."));
+    table.Show(record, Measure::kComparisons, SeriesView::kPerNSquared);
+    // 19900 / 40000 lies just below 0.4975 in binary.
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("0") + sep + QStringLiteral("497"));
+    EXPECT_TRUE(table.TabSeparatedText().contains(QStringLiteral("\n200\t0") + sep +
+                                                  QStringLiteral("4975\n")));
+
+    SeriesChart chart;
+    chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+    EXPECT_EQ(chart.Line(kBubbleSort1)->name(),
+              QString::fromUtf8("Bubble-Sort 1 · 0") + sep + QString::fromUtf8("499 n²"));
+    EXPECT_EQ(chart.chart()->locale().decimalPoint(), sep);
+    EXPECT_TRUE(chart.chart()->localizeNumbers());
+  }
+}
+
+TEST(SeriesChart, GivesEveryAlgorithmItsOwnColourAndMarkerInLineAndLegend) {
+  SeriesRecord record;
+  std::vector<int32_t> numbers;
+  for (const Algorithm& algorithm : kAlgorithms)
+    numbers.push_back(algorithm.number);
+  record.Begin(numbers);
+  SeriesChart chart;
+  chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+  EXPECT_EQ(chart.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+  std::vector<std::pair<QRgb, QImage>> looks;
+  for (const int32_t verfahren : numbers) {
+    const QLineSeries* line = chart.Line(verfahren);
+    ASSERT_NE(line, nullptr);
+    const LineStyle style = LineStyleOf(verfahren);
+    EXPECT_EQ(line->pen().color(), QColor::fromRgb(style.rgb)) << verfahren;
+    EXPECT_EQ(line->lightMarker(), MarkerImage(style)) << verfahren;
+    EXPECT_FALSE(line->lightMarker().isNull());
+    for (const auto& [rgb, marker] : looks)
+      EXPECT_FALSE(rgb == line->pen().color().rgb() && marker == line->lightMarker())
+          << verfahren << " looks like another";
+    looks.emplace_back(line->pen().color().rgb(), line->lightMarker());
+  }
+  // The three shapes differ in their outline, not only in their colour.
+  const QImage circle = MarkerImage({0, MarkerShape::kCircle});
+  const QImage square = MarkerImage({0, MarkerShape::kSquare});
+  const QImage triangle = MarkerImage({0, MarkerShape::kTriangle});
+  EXPECT_NE(circle, square);
+  EXPECT_NE(square, triangle);
+  EXPECT_NE(circle, triangle);
+}
+
+TEST_F(Messreihe, BildKopierenPutsTheChartOnTheClipboardAsAPicture) {
+  MessreiheWindow& messreihe = Open();
+  EXPECT_EQ(messreihe.copyPictureButton()->text(), QStringLiteral("Bild kopieren"));
+  ASSERT_TRUE(IsActivated(&messreihe));
+  struct Case {
+    const char* name;
+    void (*act)(MessreiheWindow&);
+  };
+  const Case cases[] = {
+      {"button",
+       [](MessreiheWindow& m) { QTest::mouseClick(m.copyPictureButton(), Qt::LeftButton); }},
+      {"Ctrl+Shift+C",
+       [](MessreiheWindow& m) {
+         QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QGuiApplication::clipboard()->clear();
+    c.act(messreihe);
+    const QImage picture = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), messreihe.seriesChart()->grab().size());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+  }
+}
+
+// Quick-Sort's and Bitonic-Sort's comparisons on random values, as measured.
+TEST_F(Messreihe, LegendsNameTheGrowthClassOfTheMeasuredComparisons) {
+  MessreiheWindow& messreihe = Open();
+  Check(messreihe, {kQuickSort, kBitonicSort, kHeapSort});
+  messreihe.arrangementChoice()->setCurrentIndex(kUnsortiert);
+  messreihe.startSeries(4711);
+  WaitForTheEnd(messreihe);
+  struct Case {
+    int32_t verfahren;
+    const char* pattern;
+  };
+  for (const Case& c : {Case{kQuickSort, "^Quick-Sort · \\d,\\d+ n log₂n$"},
+                        Case{kHeapSort, "^Heap-Sort · \\d,\\d+ n log₂n$"},
+                        Case{kBitonicSort, "^Bitonic-Sort · 0,\\d\\d\\d n \\(log₂n\\)²$"}}) {
+    const QString legend = messreihe.seriesChart()->Line(c.verfahren)->name();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.pattern)).match(legend).hasMatch())
+        << legend.toStdString();
+  }
 }
 
 }  // namespace

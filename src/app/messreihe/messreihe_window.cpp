@@ -67,9 +67,17 @@ void MessreiheWindow::buildChoices(int32_t verfahren, int arrangement) {
   (new QVBoxLayout(arrangements))->addWidget(arrangementChoice_);
   auto* measures = new QGroupBox(QStringLiteral("Messgröße"));
   (new QVBoxLayout(measures))->addWidget(measureChoice_);
+  viewChoice_ = new QComboBox;
+  viewChoice_->setObjectName(QStringLiteral("viewChoice"));
+  for (const std::string_view name : kViewNames)
+    viewChoice_->addItem(FromUtf8(name));
+  auto* views = new QGroupBox(QStringLiteral("Darstellung"));
+  (new QVBoxLayout(views))->addWidget(viewChoice_);
 
   measureButton_ = new QPushButton(QStringLiteral("Messen"));
   measureButton_->setObjectName(QStringLiteral("measureButton"));
+  copyPictureButton_ = new QPushButton(QStringLiteral("Bild kopieren"));
+  copyPictureButton_->setObjectName(QStringLiteral("copyPictureButton"));
   progressBar_ = new QProgressBar;
   progressBar_->setObjectName(QStringLiteral("progressBar"));
   progressBar_->setRange(0, 1);
@@ -79,7 +87,9 @@ void MessreiheWindow::buildChoices(int32_t verfahren, int arrangement) {
   column->addWidget(algorithms);
   column->addWidget(arrangements);
   column->addWidget(measures);
+  column->addWidget(views);
   column->addWidget(measureButton_);
+  column->addWidget(copyPictureButton_);
   column->addWidget(progressBar_);
   column->addStretch();
   auto* left = new QWidget;
@@ -115,9 +125,16 @@ void MessreiheWindow::wire() {
   copyAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(copyAction_);
   connect(copyAction_, &QAction::triggered, this, &MessreiheWindow::copyTable);
+  copyPictureAction_ = new QAction(this);
+  copyPictureAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyPictureAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(copyPictureAction_);
+  connect(copyPictureAction_, &QAction::triggered, this, &MessreiheWindow::copyPicture);
 
   connect(measureButton_, &QPushButton::clicked, this, &MessreiheWindow::startOrCancel);
+  connect(copyPictureButton_, &QPushButton::clicked, this, &MessreiheWindow::copyPicture);
   connect(measureChoice_, &QComboBox::currentIndexChanged, this, &MessreiheWindow::showRecord);
+  connect(viewChoice_, &QComboBox::currentIndexChanged, this, &MessreiheWindow::showRecord);
   connect(runner_.get(), &SeriesRunner::resultReady, this, &MessreiheWindow::showResult);
   connect(runner_.get(), &SeriesRunner::finished, this, &MessreiheWindow::seriesFinished);
 }
@@ -147,6 +164,11 @@ void MessreiheWindow::copyTable() {
   QGuiApplication::clipboard()->setText(table_->TabSeparatedText());
 }
 
+void MessreiheWindow::copyPicture() {
+  // A picture on the clipboard only: the window writes no files.
+  QGuiApplication::clipboard()->setImage(chart_->grab().toImage());
+}
+
 void MessreiheWindow::closeEvent(QCloseEvent* event) {
   // A series nobody sees would only take the processor from the main window's runs.
   runner_->Cancel();
@@ -164,16 +186,21 @@ Measure MessreiheWindow::shownMeasure() const {
   return static_cast<Measure>(measureChoice_->currentIndex());
 }
 
+SeriesView MessreiheWindow::shownView() const {
+  return static_cast<SeriesView>(viewChoice_->currentIndex());
+}
+
 void MessreiheWindow::showResult(const SeriesResult& result) {
   record_.Add(result.job, result.figures);
-  chart_->ShowLine(record_, result.job.verfahren, shownMeasure());
-  table_->ShowCell(record_, result.job.verfahren, result.job.count, shownMeasure());
+  // A new point changes the line's fit and, in the doubling view, the ratio at twice its count.
+  chart_->ShowLine(record_, result.job.verfahren, shownMeasure(), shownView());
+  table_->ShowColumn(record_, result.job.verfahren, shownMeasure(), shownView());
   progressBar_->setValue(runner_->Done());
 }
 
 void MessreiheWindow::showRecord() {
-  chart_->Show(record_, shownMeasure());
-  table_->Show(record_, shownMeasure());
+  chart_->Show(record_, shownMeasure(), shownView());
+  table_->Show(record_, shownMeasure(), shownView());
 }
 
 void MessreiheWindow::seriesFinished() {

@@ -8,6 +8,7 @@
 
 #include "series/series_figures.h"
 #include "series/series_record.h"
+#include "series/series_view.h"
 
 class QAction;
 class QCheckBox;
@@ -20,9 +21,9 @@ class SeriesTable;
 struct SeriesResult;
 
 // The measuring series: the chosen algorithms at every count of the series on one arrangement,
-// run in worker threads beside the main window, their figures shown as they arrive in a chart on
-// logarithmic axes and in a table. A window of its own that blocks nothing; the main window
-// creates it at its first opening and owns it.
+// run in worker threads beside the main window, their figures shown as they arrive in a chart and
+// a table, as measured or in a view that shows the growth class. A window of its own that blocks
+// nothing; the main window creates it at its first opening and owns it.
 class MessreiheWindow : public QWidget {
   Q_OBJECT
  public:
@@ -36,7 +37,10 @@ class MessreiheWindow : public QWidget {
   const std::vector<QCheckBox*>& algorithmBoxes() const { return algorithmBoxes_; }
   QComboBox* arrangementChoice() const { return arrangementChoice_; }
   QComboBox* measureChoice() const { return measureChoice_; }
+  // "Darstellung": the figures as measured, per n log₂n, per n², or the doubling ratio.
+  QComboBox* viewChoice() const { return viewChoice_; }
   QPushButton* measureButton() const { return measureButton_; }
+  QPushButton* copyPictureButton() const { return copyPictureButton_; }
   QProgressBar* progressBar() const { return progressBar_; }
   SeriesChart* seriesChart() const { return chart_; }
   SeriesTable* seriesTable() const { return table_; }
@@ -51,8 +55,10 @@ class MessreiheWindow : public QWidget {
  public slots:
   // "Messen" starts a series, "Abbrechen" cancels it.
   void startOrCancel();
-  // Puts the table as tab-separated text on the clipboard.
+  // Puts the table of the view shown as tab-separated text with exact figures on the clipboard.
   void copyTable();
+  // Puts the chart as a picture on the clipboard.
+  void copyPicture();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -64,20 +70,25 @@ class MessreiheWindow : public QWidget {
 
   std::vector<int32_t> checkedAlgorithms() const;
   Measure shownMeasure() const;
+  SeriesView shownView() const;
   void showResult(const SeriesResult& result);
-  // Chart and table anew from the record: after a start, and after a change of the measure.
+  // Chart and table anew from the record: after a start, and after a change of the measure or
+  // the view.
   void showRecord();
   void seriesFinished();
 
   std::vector<QCheckBox*> algorithmBoxes_;
   QComboBox* arrangementChoice_ = nullptr;
   QComboBox* measureChoice_ = nullptr;
+  QComboBox* viewChoice_ = nullptr;
   QPushButton* measureButton_ = nullptr;
+  QPushButton* copyPictureButton_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   SeriesChart* chart_ = nullptr;
   SeriesTable* table_ = nullptr;
   QAction* closeAction_ = nullptr;
   QAction* copyAction_ = nullptr;
+  QAction* copyPictureAction_ = nullptr;
   std::unique_ptr<SeriesRunner> runner_;
   SeriesRecord record_;
 };
