@@ -426,7 +426,9 @@ TEST_F(Messreihe, ViewsShowTheStoredFiguresAnewAndCtrlCCopiesThemExactly) {
     const SeriesChart& chart = *messreihe.seriesChart();
     EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart.FigureAxis()) != nullptr, c.logarithmic);
     EXPECT_EQ(qobject_cast<QValueAxis*>(chart.FigureAxis()) != nullptr, !c.logarithmic);
-    EXPECT_TRUE(chart.FigureAxis()->isVisible());
+    // The other figure axis is hidden: one scale, one title beside the chart.
+    for (const QAbstractAxis* axis : chart.chart()->axes(Qt::Vertical))
+      EXPECT_EQ(axis->isVisible(), axis == chart.FigureAxis());
     QLineSeries* line = chart.Line(kBubbleSort1);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 0,499 n²"));

@@ -99,11 +99,12 @@ SeriesChart::SeriesChart(QWidget* parent) : QChartView(new QChart, parent) {
   logFigureAxis_->setBase(10);
   logFigureAxis_->setRange(1, 10);
   linearFigureAxis_ = new QValueAxis;
-  linearFigureAxis_->setLabelFormat(QStringLiteral("%g"));
-  linearFigureAxis_->setVisible(false);
+  // With localised numbers, Qt Charts takes only formats with a precision.
+  linearFigureAxis_->setLabelFormat(QStringLiteral("%.3g"));
   chart->addAxis(countAxis_, Qt::AlignBottom);
   chart->addAxis(logFigureAxis_, Qt::AlignLeft);
   chart->addAxis(linearFigureAxis_, Qt::AlignLeft);
+  linearFigureAxis_->setVisible(false);
 }
 
 void SeriesChart::Show(const SeriesRecord& record, Measure measure, SeriesView view) {
@@ -117,7 +118,7 @@ void SeriesChart::Show(const SeriesRecord& record, Measure measure, SeriesView v
   logFigureAxis_->setTitleText(title);
   linearFigureAxis_->setTitleText(title);
   // Times below a millisecond need their decimals; counts are whole.
-  logFigureAxis_->setLabelFormat(measure == Measure::kTime ? QStringLiteral("%g")
+  logFigureAxis_->setLabelFormat(measure == Measure::kTime ? QStringLiteral("%.3g")
                                                            : QStringLiteral("%.0f"));
   for (const int32_t verfahren : record.Algorithms())
     ShowLine(record, verfahren, measure, view);
@@ -172,6 +173,8 @@ void SeriesChart::UseFigureAxis(SeriesView view) {
   view_ = view;
   QAbstractAxis* now = FigureAxis();
   if (now == before) return;
+  // Both stay in the chart, the one not in use hidden: an axis removed from a chart in Qt 6.4
+  // leaves its labels and title drawn.
   for (const auto& [verfahren, line] : lines_) {
     line->detachAxis(before);
     line->attachAxis(now);
