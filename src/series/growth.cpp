@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/growth.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

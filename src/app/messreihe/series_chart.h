@@ -58,7 +58,7 @@ class SeriesChart : public QChartView {
 };
 
 // The legend of an algorithm's line: its caption, where it stops short of the series' largest
-// count, and its growth class once three points give one, e.g. "Quick-Sort · 1,16 n log₂n",
+// count, and its growth class once three points give one, e.g. "Quick-Sort · 0,775 n log₂n",
 // "Stooge-Sort (bis 3200) · n^2,85"; numbers with the given decimal separator.
 QString SeriesLegend(int32_t verfahren, const std::vector<std::pair<double, double>>& points,
                      std::string_view decimalSeparator);
