@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/screenshot.png from the real window, shown on an X server of its own, and
-# docs/messreihe.png from the Messreihe window after a series of five algorithms.
+# docs/messreihe.png from the Messreihe window after a series of six algorithms.
 # Usage: scripts/screenshot.sh PROGRAM [OUTPUT_PNG [MESSREIHE_PNG]]
 #   PROGRAM        the built sortierverfahren binary (this script builds nothing)
 #   OUTPUT_PNG     where to write the main window's picture; docs/screenshot.png by default
@@ -83,14 +83,14 @@ settle "$window" 0.1
 save "$output"
 
 # The Messreihe window opens with the main window's algorithm (the list's first, Bitonic-Sort)
-# checked and its first check box focused. The key list unchecks it and checks Bubble-Sort 1,
+# checked and its first check box focused. The key list keeps it and checks Bubble-Sort 1,
 # Heap-Sort, Insert-Sort, Quick-Sort and Shell-Sort (the 3rd, 7th, 9th, 12th and 16th of the
-# list), then goes past the last two algorithms and the two choices to "Messen" and presses it.
+# list), then goes past the last two algorithms and the three choices to "Messen" and presses it.
 xdotool key --window "$window" F5
 messreihe=$(find_window Messreihe)
 xdotool windowfocus --sync "$messreihe"
-keys=(space Tab Tab space Tab Tab Tab Tab space Tab Tab space Tab Tab Tab space
-  Tab Tab Tab Tab space Tab Tab Tab Tab Tab space)
+keys=(Tab Tab space Tab Tab Tab Tab space Tab Tab space Tab Tab Tab space
+  Tab Tab Tab Tab space Tab Tab Tab Tab Tab Tab space)
 xdotool key --delay 50 "${keys[@]}"
 # The series is over once nothing changes for two seconds, far more than its longest run takes.
 settle "$messreihe" 2

@@ -2,12 +2,12 @@
 // The command handlers of the main window. Each can run in the idle event loop and also inside
 // a yield point of a running sort, so each tests `RunState::stop` before it does anything.
 
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <string>
 
-#include "app/messreihe/tfmessreihe.h"
+#include "app/decimal_separator.h"
+#include "app/messreihe/messreihe_window.h"
 #include "app/tfhaupt.h"
 #include "app/window_run_host.h"
 #include "data/run_state.h"
@@ -48,8 +48,8 @@ void Tfhaupt::M2Click() {
   // Unlike the commands it stops no run: the series runs on values and counters of its own, so
   // the window's runs go on beside it.
   if (messreihe_ == nullptr)
-    messreihe_ = new Tfmessreihe(AlgorithmNumber(LB1->SelectedText().toStdString()),
-                                 RadioGroup1->ItemIndex(), this);
+    messreihe_ = new MessreiheWindow(AlgorithmNumber(LB1->SelectedText().toStdString()),
+                                     RadioGroup1->ItemIndex(), this);
   messreihe_->setWindowState(messreihe_->windowState() & ~Qt::WindowMinimized);
   messreihe_->show();
   messreihe_->raise();
@@ -154,7 +154,7 @@ void Tfhaupt::ShowResults(const RunFigures& figures) {
 }
 
 void Tfhaupt::ShowFigures(uint32_t milliseconds, int64_t comparisons, int64_t moves) {
-  const std::string separator = QLocale().decimalPoint().toStdString();
+  const std::string separator = DecimalSeparator();
   Label8->SetCaption(QString::fromStdString(TimeText(milliseconds, separator)));
   Label7->SetCaption(QString::fromStdString(CountText(comparisons, separator)));
   Label6->SetCaption(QString::fromStdString(CountText(moves, separator)));

@@ -17,7 +17,7 @@ class QMenuBar;
 class QPushButton;
 class QSlider;
 class RadioGroup;
-class Tfmessreihe;
+class MessreiheWindow;
 class UpDown;
 class WindowRunHost;
 
@@ -72,7 +72,7 @@ class Tfhaupt : public QMainWindow {
   // What the window's runs are hosted by; tests set its clock.
   WindowRunHost& RunHostOfPlot() { return *runHost_; }
   // The measuring series' window, or null before its first opening.
-  Tfmessreihe* Messreihe() const { return messreihe_; }
+  MessreiheWindow* Messreihe() const { return messreihe_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -105,5 +105,5 @@ class Tfhaupt : public QMainWindow {
   bool closeRequested_ = false;
   // Made at its first opening, so that the chart costs nothing at start-up; a child window, so
   // that it and its workers end with this window, before the application does.
-  Tfmessreihe* messreihe_ = nullptr;
+  MessreiheWindow* messreihe_ = nullptr;
 };

@@ -16,7 +16,7 @@ struct SeriesFigures {
   bool operator==(const SeriesFigures&) const = default;
 };
 
-enum class Measure { kVergleiche, kTauschungen, kBoth, kZeit };
+enum class Measure { kComparisons, kMoves, kComparisonsAndMoves, kTime };
 
 // The measures by their number, as the window offers them (UTF-8).
 inline constexpr std::array<std::string_view, 4> kMeasureNames{"Vergleiche", "Tauschungen",
@@ -29,3 +29,8 @@ double MeasureOf(const SeriesFigures& figures, Measure measure);
 // the time in milliseconds with three decimals ("0,842 ms").
 std::string MeasureText(const SeriesFigures& figures, Measure measure,
                         std::string_view decimalSeparator);
+
+// The figure exactly, for a spreadsheet: counts in all their digits ("127992000"), the time in
+// milliseconds with three decimals and no unit ("0,842").
+std::string MeasureExactText(const SeriesFigures& figures, Measure measure,
+                             std::string_view decimalSeparator);

@@ -127,13 +127,14 @@ TEST(SeriesFigures, TakeTheMeasureAndShowItAsTheWindowDoes) {
     const char* text;
   };
   for (const Case& c :
-       {Case{Measure::kVergleiche, 127999872, "128 Mill."}, Case{Measure::kTauschungen, 64, "64"},
-        Case{Measure::kBoth, 127999936, "128 Mill."}, Case{Measure::kZeit, 0.842, "0,842 ms"}}) {
+       {Case{Measure::kComparisons, 127999872, "128 Mill."}, Case{Measure::kMoves, 64, "64"},
+        Case{Measure::kComparisonsAndMoves, 127999936, "128 Mill."},
+        Case{Measure::kTime, 0.842, "0,842 ms"}}) {
     EXPECT_DOUBLE_EQ(MeasureOf(figures, c.measure), c.value) << c.text;
     EXPECT_EQ(MeasureText(figures, c.measure, ","), c.text);
   }
-  EXPECT_EQ(MeasureText({0, 0, 1234005}, Measure::kZeit, ","), "1234,005 ms");
-  EXPECT_EQ(MeasureText({999999, 0, 0}, Measure::kVergleiche, ","), "999999");
+  EXPECT_EQ(MeasureText({0, 0, 1234005}, Measure::kTime, ","), "1234,005 ms");
+  EXPECT_EQ(MeasureText({999999, 0, 0}, Measure::kComparisons, ","), "999999");
 }
 
 std::vector<std::pair<double, double>> Points(double (*figure)(double)) {

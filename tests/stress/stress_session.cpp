@@ -13,8 +13,8 @@
 #include <iterator>
 #include <vector>
 
+#include "app/messreihe/messreihe_window.h"
 #include "app/messreihe/series_runner.h"
-#include "app/messreihe/tfmessreihe.h"
 #include "app/tfhaupt.h"
 #include "app/window_run_host.h"
 #include "data/run_state.h"
@@ -431,20 +431,21 @@ std::string StressSession::AfterStep() {
 // The series shares nothing with the window's runs: whatever they did, its window tells truly
 // whether it runs, and its figures are those of whole runs.
 std::string StressSession::CheckSeries() {
-  Tfmessreihe* messreihe = window_->Messreihe();
+  MessreiheWindow* messreihe = window_->Messreihe();
   if (messreihe == nullptr) return {};
-  const SeriesRunner& runner = messreihe->Runner();
+  const SeriesRunner& runner = messreihe->runner();
   if (runner.Running()) {
     ++figures_.checksDuringSeries;
-    if (messreihe->Messen->text() != QStringLiteral("Abbrechen"))
-      return "the button reads " + Text(messreihe->Messen->text()) + " while a series runs";
-  } else if (messreihe->Messen->text() != QStringLiteral("Messen")) {
-    return "the button reads " + Text(messreihe->Messen->text()) + " while no series runs";
+    if (messreihe->measureButton()->text() != QStringLiteral("Abbrechen"))
+      return "the button reads " + Text(messreihe->measureButton()->text()) +
+             " while a series runs";
+  } else if (messreihe->measureButton()->text() != QStringLiteral("Messen")) {
+    return "the button reads " + Text(messreihe->measureButton()->text()) + " while no series runs";
   }
   if (runner.Done() > runner.Planned()) return "the series did more runs than it planned";
   for (const Algorithm& algorithm : kAlgorithms) {
     for (const int32_t count : kSeriesCounts) {
-      const SeriesFigures* figures = messreihe->Record().Find(algorithm.number, count);
+      const SeriesFigures* figures = messreihe->record().Find(algorithm.number, count);
       if (figures != nullptr && figures->vergleiche <= 0)
         return "the series shows no comparisons for " + std::string(algorithm.caption);
     }

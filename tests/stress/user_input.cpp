@@ -21,8 +21,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/messreihe/messreihe_window.h"
 #include "app/tfhaupt.h"
-#include "app/messreihe/tfmessreihe.h"
 #include "dispatch_scheduler.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
@@ -98,11 +98,12 @@ std::vector<QPoint> DragPath(const QSlider& slider, int argument) {
 
 // The window "Messreihe"'s button or a check box of it, once it exists.
 std::optional<ClickTarget> SeriesTarget(Tfhaupt& window, int argument) {
-  Tfmessreihe* messreihe = window.Messreihe();
+  MessreiheWindow* messreihe = window.Messreihe();
   if (messreihe == nullptr) return std::nullopt;
-  if (argument % 4 == 1) return ClickTarget{messreihe->Messen, Centre(messreihe->Messen)};
+  if (argument % 4 == 1)
+    return ClickTarget{messreihe->measureButton(), Centre(messreihe->measureButton())};
   if (argument % 4 != 3) return std::nullopt;
-  QCheckBox* box = messreihe->Algorithms[(argument / 4) % messreihe->Algorithms.size()];
+  QCheckBox* box = messreihe->algorithmBoxes()[(argument / 4) % messreihe->algorithmBoxes().size()];
   return ClickTarget{box, QPoint(8, box->height() / 2)};
 }
 

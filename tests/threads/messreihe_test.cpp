@@ -2,21 +2,28 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QValueAxis>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "app/messreihe/messreihe_window.h"
 #include "app/messreihe/series_chart.h"
 #include "app/messreihe/series_runner.h"
 #include "app/messreihe/series_table.h"
-#include "app/messreihe/tfmessreihe.h"
 #include "platform/pseudo_random.h"
 #include "run/result_text.h"
+#include "series/growth.h"
+#include "series/line_style.h"
 #include "series/series_record.h"
 #include "series/series_values.h"
 #include "support/expected_counts.h"
@@ -34,6 +41,21 @@ QString CountCell(int64_t count) {
   return QString::fromStdString(CountText(count, ","));
 }
 
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// The user's locale for one test; the one before comes back at its end.
+class LocaleScope {
+ public:
+  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocaleScope() { QLocale::setDefault(saved_); }
+  LocaleScope(const LocaleScope&) = delete;
+  LocaleScope& operator=(const LocaleScope&) = delete;
+
+ private:
+  QLocale saved_;
+};
+
 // The series' workers among the threads of this process, by the name the runner gives them.
 int WorkerThreads() {
   int workers = 0;
@@ -46,8 +68,20 @@ int WorkerThreads() {
   return workers;
 }
 
+// The window's tests run in a German locale, unless they choose another.
 class Messreihe : public WindowTest {
+  const QLocale savedLocale_;
+
  public:
+  void SetUp() override {
+    QLocale::setDefault(kGerman);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QLocale::setDefault(savedLocale_);
+  }
+
   // The two ways to open the window, for the tables of cases.
   void OpenWithF5() {
     ActivateMainWindow();
@@ -69,26 +103,26 @@ class Messreihe : public WindowTest {
   static bool IsActivated(QWidget* target) {
     return QTest::qWaitFor([target] { return QApplication::activeWindow() == target; });
   }
-  Tfmessreihe& Open() {
+  MessreiheWindow& Open() {
     OpenWithF5();
     return *window->Messreihe();
   }
 
   // Exactly these algorithms checked.
-  static void Check(Tfmessreihe& messreihe, std::initializer_list<int32_t> numbers) {
+  static void Check(MessreiheWindow& messreihe, std::initializer_list<int32_t> numbers) {
     for (size_t row = 0; row < kAlgorithms.size(); ++row)
-      messreihe.Algorithms[row]->setChecked(
+      messreihe.algorithmBoxes()[row]->setChecked(
           std::find(numbers.begin(), numbers.end(), kAlgorithms[row].number) != numbers.end());
   }
   // Spins the event loop until the running series has delivered its last result.
-  static void WaitForTheEnd(Tfmessreihe& messreihe) {
-    if (!messreihe.Runner().Running()) return;
-    QSignalSpy finished(&messreihe.Runner(), &SeriesRunner::finished);
+  static void WaitForTheEnd(MessreiheWindow& messreihe) {
+    if (!messreihe.runner().Running()) return;
+    QSignalSpy finished(&messreihe.runner(), &SeriesRunner::finished);
     ASSERT_TRUE(finished.wait(600000));
   }
-  static void WaitForResults(Tfmessreihe& messreihe, int count) {
-    QSignalSpy results(&messreihe.Runner(), &SeriesRunner::resultReady);
-    while (messreihe.Runner().Done() < count)
+  static void WaitForResults(MessreiheWindow& messreihe, int count) {
+    QSignalSpy results(&messreihe.runner(), &SeriesRunner::resultReady);
+    while (messreihe.runner().Done() < count)
       ASSERT_TRUE(results.wait(600000));
   }
   static int FilledCells(const SeriesTable& table) {
@@ -126,30 +160,32 @@ TEST_F(Messreihe, OpensWithTheMainWindowsChoicesBesideItAndClosesWithEscape) {
     ChooseAlgorithm(QStringLiteral("Quick-Sort"));
     ChooseArrangement(kAlternierend);
     (this->*opening.open)();
-    Tfmessreihe* messreihe = window->Messreihe();
+    MessreiheWindow* messreihe = window->Messreihe();
     ASSERT_NE(messreihe, nullptr);
     EXPECT_EQ(messreihe->windowTitle(), QStringLiteral("Messreihe"));
     EXPECT_TRUE(messreihe->isVisible());
     EXPECT_TRUE(messreihe->isWindow());
     EXPECT_FALSE(messreihe->isModal());
     EXPECT_EQ(messreihe->parentWidget(), window.get());
-    ASSERT_EQ(messreihe->Algorithms.size(), kAlgorithms.size());
+    ASSERT_EQ(messreihe->algorithmBoxes().size(), kAlgorithms.size());
     for (size_t row = 0; row < kAlgorithms.size(); ++row) {
-      EXPECT_EQ(messreihe->Algorithms[row]->text(), QString::fromUtf8(kAlgorithms[row].caption))
+      EXPECT_EQ(messreihe->algorithmBoxes()[row]->text(),
+                QString::fromUtf8(kAlgorithms[row].caption))
           << row;
-      EXPECT_EQ(messreihe->Algorithms[row]->isChecked(), kAlgorithms[row].number == kQuickSort)
+      EXPECT_EQ(messreihe->algorithmBoxes()[row]->isChecked(),
+                kAlgorithms[row].number == kQuickSort)
           << row;
     }
-    EXPECT_EQ(messreihe->Arrangement->currentText(), QStringLiteral("alternierend"));
-    EXPECT_EQ(messreihe->MeasureChoice->currentText(), QStringLiteral("Vergleiche"));
-    EXPECT_EQ(messreihe->Messen->text(), QStringLiteral("Messen"));
+    EXPECT_EQ(messreihe->arrangementChoice()->currentText(), QStringLiteral("alternierend"));
+    EXPECT_EQ(messreihe->measureChoice()->currentText(), QStringLiteral("Vergleiche"));
+    EXPECT_EQ(messreihe->measureButton()->text(), QStringLiteral("Messen"));
     ASSERT_TRUE(IsActivated(messreihe));
 
     // The other way raises the same window and keeps what it shows.
-    messreihe->Algorithms[0]->setChecked(true);
+    messreihe->algorithmBoxes()[0]->setChecked(true);
     (this->*opening.openAgain)();
     EXPECT_EQ(window->Messreihe(), messreihe);
-    EXPECT_TRUE(messreihe->Algorithms[0]->isChecked());
+    EXPECT_TRUE(messreihe->algorithmBoxes()[0]->isChecked());
     ASSERT_TRUE(IsActivated(messreihe));
 
     QTest::keyClick(messreihe, Qt::Key_Escape);
@@ -160,41 +196,42 @@ TEST_F(Messreihe, OpensWithTheMainWindowsChoicesBesideItAndClosesWithEscape) {
 }
 
 TEST_F(Messreihe, BubbleSortOnReversedValuesComparesEveryPairAndGrowsWithTheSquare) {
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kBubbleSort1});
-  messreihe.Arrangement->setCurrentIndex(kEntgegengesetzt);
-  Click(messreihe.Messen);
-  EXPECT_EQ(messreihe.Messen->text(), QStringLiteral("Abbrechen"));
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  Click(messreihe.measureButton());
+  EXPECT_EQ(messreihe.measureButton()->text(), QStringLiteral("Abbrechen"));
   WaitForTheEnd(messreihe);
 
-  EXPECT_EQ(messreihe.Messen->text(), QStringLiteral("Messen"));
-  EXPECT_EQ(messreihe.Progress->maximum(), 8);
-  EXPECT_EQ(messreihe.Progress->value(), 8);
-  ASSERT_EQ(messreihe.Table->columnCount(), 1);
-  EXPECT_EQ(messreihe.Table->horizontalHeaderItem(0)->text(), QStringLiteral("Bubble-Sort 1"));
-  const QLineSeries* line = messreihe.Chart->Line(kBubbleSort1);
+  EXPECT_EQ(messreihe.measureButton()->text(), QStringLiteral("Messen"));
+  EXPECT_EQ(messreihe.progressBar()->maximum(), 8);
+  EXPECT_EQ(messreihe.progressBar()->value(), 8);
+  ASSERT_EQ(messreihe.seriesTable()->columnCount(), 1);
+  EXPECT_EQ(messreihe.seriesTable()->horizontalHeaderItem(0)->text(),
+            QStringLiteral("Bubble-Sort 1"));
+  const QLineSeries* line = messreihe.seriesChart()->Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^2,00"));
+  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 0,499 n²"));
   EXPECT_TRUE(line->pointsVisible());
   ASSERT_EQ(line->count(), 8);
   for (int row = 0; row < 8; ++row) {
     const int32_t n = kSeriesCounts[static_cast<size_t>(row)];
     SCOPED_TRACE(n);
-    EXPECT_EQ(messreihe.Table->verticalHeaderItem(row)->text(), QString::number(n));
-    ASSERT_NE(messreihe.Table->item(row, 0), nullptr);
-    EXPECT_EQ(messreihe.Table->item(row, 0)->text(), CountCell(EveryPair(n)));
+    EXPECT_EQ(messreihe.seriesTable()->verticalHeaderItem(row)->text(), QString::number(n));
+    ASSERT_NE(messreihe.seriesTable()->item(row, 0), nullptr);
+    EXPECT_EQ(messreihe.seriesTable()->item(row, 0)->text(), CountCell(EveryPair(n)));
     EXPECT_EQ(line->at(row), QPointF(n, static_cast<double>(EveryPair(n))));
   }
 
   // Another measure shows the stored figures; nothing runs again.
-  QSignalSpy results(&messreihe.Runner(), &SeriesRunner::resultReady);
-  messreihe.MeasureChoice->setCurrentIndex(static_cast<int>(Measure::kTauschungen));
-  EXPECT_FALSE(messreihe.Runner().Running());
+  QSignalSpy results(&messreihe.runner(), &SeriesRunner::resultReady);
+  messreihe.measureChoice()->setCurrentIndex(static_cast<int>(Measure::kMoves));
+  EXPECT_FALSE(messreihe.runner().Running());
   EXPECT_EQ(results.count(), 0);
-  const SeriesFigures* at200 = messreihe.Record().Find(kBubbleSort1, 200);
+  const SeriesFigures* at200 = messreihe.record().Find(kBubbleSort1, 200);
   ASSERT_NE(at200, nullptr);
   EXPECT_GT(at200->tauschungen, 0);
-  EXPECT_EQ(messreihe.Table->item(0, 0)->text(), CountCell(at200->tauschungen));
+  EXPECT_EQ(messreihe.seriesTable()->item(0, 0)->text(), CountCell(at200->tauschungen));
   ASSERT_EQ(line->count(), 8);
   EXPECT_EQ(line->at(0), QPointF(200, static_cast<double>(at200->tauschungen)));
 }
@@ -204,10 +241,10 @@ TEST_F(Messreihe, FiguresOfTheSeriesAreThoseOfTheMainWindowsRunOnTheSameValues) 
   constexpr int32_t kCount = 1600;
   const char* captions[] = {"Bubble-Sort 1", "Shaker-Sort", "Insert-Sort",
                             "Heap-Sort",     "Quick-Sort",  "Comb-Sort"};
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kBubbleSort1, kShakerSort, kInsertSort, kHeapSort, kQuickSort, kCombSort});
-  messreihe.Arrangement->setCurrentIndex(kUnsortiert);
-  messreihe.StartSeries(kSeed);
+  messreihe.arrangementChoice()->setCurrentIndex(kUnsortiert);
+  messreihe.startSeries(kSeed);
   WaitForTheEnd(messreihe);
 
   const SeriesValues values(kUnsortiert, kSeed);
@@ -219,7 +256,7 @@ TEST_F(Messreihe, FiguresOfTheSeriesAreThoseOfTheMainWindowsRunOnTheSameValues) 
     RunState::anzahl = kCount;
     StartRun();
     ASSERT_TRUE(IsRising());
-    const SeriesFigures* figures = messreihe.Record().Find(NumberOf(caption), kCount);
+    const SeriesFigures* figures = messreihe.record().Find(NumberOf(caption), kCount);
     ASSERT_NE(figures, nullptr);
     EXPECT_EQ(RunState::vergleiche, figures->vergleiche);
     EXPECT_EQ(RunState::tauschungen, figures->tauschungen);
@@ -230,32 +267,32 @@ TEST_F(Messreihe, AbbrechenKeepsTheResultsSoFarAndLeavesTheMainWindowsValuesAlon
   const uint32_t seed = RandomSeed();
   const std::vector<int32_t> values = Values();
   const int32_t count = RunState::anzahl;
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   // Stooge-Sort at 3200 runs for seconds: the series is still running after its first results.
   Check(messreihe, {kBubbleSort1, kInsertSort, kStoogeSort});
-  Click(messreihe.Messen);
+  Click(messreihe.measureButton());
   WaitForResults(messreihe, 3);
-  ASSERT_EQ(messreihe.Messen->text(), QStringLiteral("Abbrechen"));
-  Click(messreihe.Messen);
+  ASSERT_EQ(messreihe.measureButton()->text(), QStringLiteral("Abbrechen"));
+  Click(messreihe.measureButton());
 
-  EXPECT_FALSE(messreihe.Runner().Running());
-  EXPECT_EQ(messreihe.Messen->text(), QStringLiteral("Messen"));
-  const int done = messreihe.Runner().Done();
+  EXPECT_FALSE(messreihe.runner().Running());
+  EXPECT_EQ(messreihe.measureButton()->text(), QStringLiteral("Messen"));
+  const int done = messreihe.runner().Done();
   EXPECT_GE(done, 3);
-  EXPECT_LT(done, messreihe.Runner().Planned());
-  EXPECT_EQ(FilledCells(*messreihe.Table), done);
-  EXPECT_EQ(messreihe.Progress->value(), done);
+  EXPECT_LT(done, messreihe.runner().Planned());
+  EXPECT_EQ(FilledCells(*messreihe.seriesTable()), done);
+  EXPECT_EQ(messreihe.progressBar()->value(), done);
   EXPECT_EQ(RandomSeed(), seed);
   EXPECT_EQ(Values(), values);
   EXPECT_EQ(RunState::anzahl, count);
 }
 
 TEST_F(Messreihe, ClosingTheMainWindowDuringASeriesLeavesNoThread) {
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kBubbleSort1, kStoogeSort});
-  Click(messreihe.Messen);
+  Click(messreihe.measureButton());
   WaitForResults(messreihe, 1);
-  ASSERT_TRUE(messreihe.Runner().Running());
+  ASSERT_TRUE(messreihe.runner().Running());
   EXPECT_GT(WorkerThreads(), 0);
 
   window->close();
@@ -266,24 +303,25 @@ TEST_F(Messreihe, ClosingTheMainWindowDuringASeriesLeavesNoThread) {
 }
 
 TEST_F(Messreihe, CtrlCCopiesTheWholeTableForASpreadsheet) {
-  Tfmessreihe& messreihe = Open();
+  MessreiheWindow& messreihe = Open();
   Check(messreihe, {kSelectSort, kBubbleSort1});
-  messreihe.Arrangement->setCurrentIndex(kEntgegengesetzt);
-  Click(messreihe.Messen);
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  Click(messreihe.measureButton());
   WaitForTheEnd(messreihe);
 
+  // Every digit, where the table on screen shows "128 Mill.".
   QString expected = QStringLiteral("Anzahl\tBubble-Sort 1\tSelect-Sort\n");
   for (const int32_t n : kSeriesCounts)
-    expected += QString::number(n) + QLatin1Char('\t') + CountCell(EveryPair(n)) +
-                QLatin1Char('\t') + CountCell(EveryPair(n)) + QLatin1Char('\n');
+    expected += QString::number(n) + QLatin1Char('\t') + QString::number(EveryPair(n)) +
+                QLatin1Char('\t') + QString::number(EveryPair(n)) + QLatin1Char('\n');
   struct Case {
     const char* focused;
     QWidget* control;
   };
   const Case cases[] = {
-      {"table", messreihe.Table},
-      {"button", messreihe.Messen},
-      {"measure", messreihe.MeasureChoice},
+      {"table", messreihe.seriesTable()},
+      {"button", messreihe.measureButton()},
+      {"measure", messreihe.measureChoice()},
   };
   ASSERT_TRUE(IsActivated(&messreihe));
   for (const Case& c : cases) {
@@ -305,11 +343,15 @@ TEST(SeriesLegend, NamesTheAlgorithmWhereItStopsAndItsGrowth) {
   const Case cases[] = {
       {"no point yet", kBubbleSort1, {}, "Bubble-Sort 1"},
       {"one point", kBubbleSort1, {{200, 19900}}, "Bubble-Sort 1"},
-      {"the square", kBubbleSort1, {{200, 40000}, {400, 160000}}, "Bubble-Sort 1 · n^2,00"},
+      {"two points", kBubbleSort1, {{200, 40000}, {400, 160000}}, "Bubble-Sort 1"},
+      {"the square",
+       kBubbleSort1,
+       {{200, 40000}, {400, 160000}, {800, 640000}},
+       "Bubble-Sort 1 · 1,00 n²"},
       {"a figure of 0 left out",
        kQuickSort,
-       {{200, 0}, {400, 400}, {800, 800}},
-       "Quick-Sort · n^1,00"},
+       {{200, 0}, {400, 400}, {800, 800}, {1600, 1600}},
+       "Quick-Sort · 1,00 n"},
       {"Stooge-Sort without points", kStoogeSort, {}, "Stooge-Sort (bis 3200)"},
       {"Stooge-Sort's growth",
        kStoogeSort,
@@ -321,25 +363,223 @@ TEST(SeriesLegend, NamesTheAlgorithmWhereItStopsAndItsGrowth) {
        "Stooge-Sort (bis 3200) · n^2,85"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SeriesLegend(c.verfahren, c.points).toStdString(), c.expected) << c.name;
+    EXPECT_EQ(SeriesLegend(c.verfahren, c.points, ",").toStdString(), c.expected) << c.name;
+  EXPECT_EQ(SeriesLegend(kBubbleSort1, cases[3].points, ".").toStdString(),
+            "Bubble-Sort 1 · 1.00 n²");
 }
 
 // A figure of 0 has no place on a logarithmic axis: the line goes without it.
 TEST(SeriesChart, LeavesFiguresOfZeroOutOfTheLine) {
+  const LocaleScope german(kGerman);
   SeriesRecord record;
   record.Begin({kBubbleSort1});
   for (const int32_t n : kSeriesCounts)
     record.Add({kBubbleSort1, n}, {EveryPair(n), n == 200 ? 0 : n, 1000});
   SeriesChart chart;
-  chart.Show(record, Measure::kTauschungen);
+  chart.Show(record, Measure::kMoves, SeriesView::kMeasured);
   const QLineSeries* line = chart.Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
   ASSERT_EQ(line->count(), 7);
   EXPECT_EQ(line->at(0), QPointF(400, 400));
-  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · n^1,00"));
-  chart.Show(record, Measure::kVergleiche);
+  EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 1,00 n"));
+  chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
   ASSERT_NE(chart.Line(kBubbleSort1), nullptr);
   EXPECT_EQ(chart.Line(kBubbleSort1)->count(), 8);
+}
+
+// Each view of Bubble-Sort 1 on reversed values, whose comparisons are n(n-1)/2 at every count:
+// the chart's line and axis, the table on screen and the exact figures on the clipboard.
+TEST_F(Messreihe, ViewsShowTheStoredFiguresAnewAndCtrlCCopiesThemExactly) {
+  MessreiheWindow& messreihe = Open();
+  Check(messreihe, {kBubbleSort1});
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  messreihe.startSeries(4711);
+  WaitForTheEnd(messreihe);
+  ASSERT_TRUE(IsActivated(&messreihe));
+  QSignalSpy results(&messreihe.runner(), &SeriesRunner::resultReady);
+
+  struct Case {
+    SeriesView view;
+    const char* name;
+    bool logarithmic;
+    // The value at count n, or nothing where the view has none.
+    std::optional<double> (*value)(double n);
+  };
+  const Case cases[] = {
+      {SeriesView::kMeasured, "Messwerte", true,
+       [](double n) -> std::optional<double> { return n * (n - 1) / 2; }},
+      {SeriesView::kPerNLogN, "je n log₂n", false,
+       [](double n) -> std::optional<double> { return n * (n - 1) / 2 / (n * std::log2(n)); }},
+      {SeriesView::kPerNSquared, "je n²", false,
+       [](double n) -> std::optional<double> { return n * (n - 1) / 2 / (n * n); }},
+      {SeriesView::kDoubling, "Verdopplung", false,
+       [](double n) -> std::optional<double> {
+         if (n == 200 || n == 16000) return std::nullopt;
+         return n * (n - 1) / 2 / (n / 2 * (n / 2 - 1) / 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messreihe.viewChoice()->setCurrentIndex(static_cast<int>(c.view));
+    EXPECT_EQ(messreihe.viewChoice()->currentText(), QString::fromUtf8(c.name));
+    EXPECT_EQ(results.count(), 0);
+    const SeriesChart& chart = *messreihe.seriesChart();
+    EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart.FigureAxis()) != nullptr, c.logarithmic);
+    EXPECT_EQ(qobject_cast<QValueAxis*>(chart.FigureAxis()) != nullptr, !c.logarithmic);
+    // The other figure axis is hidden: one scale, one title beside the chart.
+    for (const QAbstractAxis* axis : chart.chart()->axes(Qt::Vertical))
+      EXPECT_EQ(axis->isVisible(), axis == chart.FigureAxis());
+    QLineSeries* line = chart.Line(kBubbleSort1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 0,499 n²"));
+    EXPECT_EQ(line->attachedAxes().size(), 2);
+    EXPECT_TRUE(line->attachedAxes().contains(chart.FigureAxis()));
+
+    QString expected = QStringLiteral("Anzahl\tBubble-Sort 1\n");
+    int point = 0;
+    for (int row = 0; row < 8; ++row) {
+      const int32_t n = kSeriesCounts[static_cast<size_t>(row)];
+      const std::optional<double> value = c.value(n);
+      const QTableWidgetItem* cell = messreihe.seriesTable()->item(row, 0);
+      expected += QString::number(n) + QLatin1Char('\t');
+      if (!value) {
+        EXPECT_EQ(cell, nullptr) << n;
+      } else {
+        ASSERT_NE(cell, nullptr) << n;
+        const QString shown = c.view == SeriesView::kMeasured
+                                  ? CountCell(EveryPair(n))
+                                  : QString::fromStdString(SignificantText(*value, 3, ","));
+        EXPECT_EQ(cell->text(), shown) << n;
+        ASSERT_LT(point, line->count());
+        EXPECT_EQ(line->at(point++), QPointF(n, *value)) << n;
+        expected += c.view == SeriesView::kMeasured
+                        ? QString::number(EveryPair(n))
+                        : QString::fromStdString(ShortestText(*value, ","));
+      }
+      expected += QLatin1Char('\n');
+    }
+    EXPECT_EQ(point, line->count());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&messreihe, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  }
+}
+
+// The table, the legend, the axes and the clipboard write numbers as the main window does.
+TEST(SeriesTexts, FollowTheUsersDecimalSeparator) {
+  struct Case {
+    const char* name;
+    QLocale locale;
+    const char* separator;
+  };
+  for (const Case& c : {Case{"German", kGerman, ","}, Case{"English", kEnglish, "."}}) {
+    SCOPED_TRACE(c.name);
+    const LocaleScope scope(c.locale);
+    SeriesRecord record;
+    record.Begin({kBubbleSort1});
+    for (const int32_t n : kSeriesCounts)
+      record.Add({kBubbleSort1, n}, {EveryPair(n), n, 1234 + n});
+    const QString sep = QString::fromUtf8(c.separator);
+
+    SeriesTable table;
+    table.Show(record, Measure::kTime, SeriesView::kMeasured);
+    ASSERT_NE(table.item(0, 0), nullptr);
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("1") + sep + QStringLiteral("434 ms"));
+    EXPECT_TRUE(table.TabSeparatedText().startsWith(
+        QStringLiteral("Anzahl\tBubble-Sort 1 (ms)\n200\t1") + sep + QStringLiteral("434\n")));
+    table.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+    EXPECT_EQ(table.item(7, 0)->text(), QStringLiteral("128 Mill."));
+    table.Show(record, Measure::kComparisons, SeriesView::kPerNSquared);
+    // 19900 / 40000 lies just below 0.4975 in binary.
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("0") + sep + QStringLiteral("497"));
+    EXPECT_TRUE(table.TabSeparatedText().contains(QStringLiteral("\n200\t0") + sep +
+                                                  QStringLiteral("4975\n")));
+
+    SeriesChart chart;
+    chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+    EXPECT_EQ(chart.Line(kBubbleSort1)->name(),
+              QString::fromUtf8("Bubble-Sort 1 · 0") + sep + QString::fromUtf8("499 n²"));
+    EXPECT_EQ(chart.chart()->locale().decimalPoint(), sep);
+    EXPECT_TRUE(chart.chart()->localizeNumbers());
+  }
+}
+
+TEST(SeriesChart, GivesEveryAlgorithmItsOwnColourAndMarkerInLineAndLegend) {
+  SeriesRecord record;
+  std::vector<int32_t> numbers;
+  for (const Algorithm& algorithm : kAlgorithms)
+    numbers.push_back(algorithm.number);
+  record.Begin(numbers);
+  SeriesChart chart;
+  chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+  EXPECT_EQ(chart.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+  std::vector<std::pair<QRgb, QImage>> looks;
+  for (const int32_t verfahren : numbers) {
+    const QLineSeries* line = chart.Line(verfahren);
+    ASSERT_NE(line, nullptr);
+    const LineStyle style = LineStyleOf(verfahren);
+    EXPECT_EQ(line->pen().color(), QColor::fromRgb(style.rgb)) << verfahren;
+    EXPECT_EQ(line->lightMarker(), MarkerImage(style)) << verfahren;
+    EXPECT_FALSE(line->lightMarker().isNull());
+    for (const auto& [rgb, marker] : looks)
+      EXPECT_FALSE(rgb == line->pen().color().rgb() && marker == line->lightMarker())
+          << verfahren << " looks like another";
+    looks.emplace_back(line->pen().color().rgb(), line->lightMarker());
+  }
+  // The three shapes differ in their outline, not only in their colour.
+  const QImage circle = MarkerImage({0, MarkerShape::kCircle});
+  const QImage square = MarkerImage({0, MarkerShape::kSquare});
+  const QImage triangle = MarkerImage({0, MarkerShape::kTriangle});
+  EXPECT_NE(circle, square);
+  EXPECT_NE(square, triangle);
+  EXPECT_NE(circle, triangle);
+}
+
+TEST_F(Messreihe, BildKopierenPutsTheChartOnTheClipboardAsAPicture) {
+  MessreiheWindow& messreihe = Open();
+  EXPECT_EQ(messreihe.copyPictureButton()->text(), QStringLiteral("Bild kopieren"));
+  ASSERT_TRUE(IsActivated(&messreihe));
+  struct Case {
+    const char* name;
+    void (*act)(MessreiheWindow&);
+  };
+  const Case cases[] = {
+      {"button",
+       [](MessreiheWindow& m) { QTest::mouseClick(m.copyPictureButton(), Qt::LeftButton); }},
+      {"Ctrl+Shift+C",
+       [](MessreiheWindow& m) {
+         QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QGuiApplication::clipboard()->clear();
+    c.act(messreihe);
+    const QImage picture = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), messreihe.seriesChart()->grab().size());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+  }
+}
+
+// Quick-Sort's and Bitonic-Sort's comparisons on random values, as measured.
+TEST_F(Messreihe, LegendsNameTheGrowthClassOfTheMeasuredComparisons) {
+  MessreiheWindow& messreihe = Open();
+  Check(messreihe, {kQuickSort, kBitonicSort, kHeapSort});
+  messreihe.arrangementChoice()->setCurrentIndex(kUnsortiert);
+  messreihe.startSeries(4711);
+  WaitForTheEnd(messreihe);
+  struct Case {
+    int32_t verfahren;
+    const char* pattern;
+  };
+  for (const Case& c : {Case{kQuickSort, "^Quick-Sort · \\d,\\d+ n log₂n$"},
+                        Case{kHeapSort, "^Heap-Sort · \\d,\\d+ n log₂n$"},
+                        Case{kBitonicSort, "^Bitonic-Sort · 0,\\d\\d\\d n \\(log₂n\\)²$"}}) {
+    const QString legend = messreihe.seriesChart()->Line(c.verfahren)->name();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.pattern)).match(legend).hasMatch())
+        << legend.toStdString();
+  }
 }
 
 }  // namespace

@@ -119,6 +119,71 @@ TEST(SeriesRunner, StartedAgainCancelsTheSeriesBeforeAndRunsTheNew) {
   EXPECT_EQ(runner.Done(), runner.Planned());
 }
 
+// A receiver of a result restarts or cancels the series: the results of the first series that
+// were collected with it reach the receivers before its end, none of them after; a restarted
+// series delivers its own results, all of them, and ends.
+TEST(SeriesRunner, ARestartOrCancelInsideResultReadyEndsTheSeriesOfThatResult) {
+  // Many quick jobs, so that one delivery hands over several results.
+  const std::vector<int32_t> first{kShellSort, kHeapSort, kCombSort, kQuickSort, kBSort};
+  const std::vector<int32_t> second{kInsertSortBinary};
+  struct Case {
+    const char* name;
+    bool restart;
+  };
+  for (const Case& c :
+       {Case{"Start inside resultReady", true}, Case{"Cancel inside resultReady", false}}) {
+    SCOPED_TRACE(c.name);
+    SeriesRunner runner;
+    // What arrives, in order, with the number of `finished` before it.
+    std::vector<std::pair<int, SeriesResult>> arrived;
+    int finished = 0;
+    bool acted = false;
+    QObject::connect(&runner, &SeriesRunner::finished, [&finished] { ++finished; });
+    QObject::connect(&runner, &SeriesRunner::resultReady, [&](const SeriesResult& result) {
+      arrived.emplace_back(finished, result);
+      if (acted) return;
+      acted = true;
+      if (c.restart) {
+        runner.Start(second, 1, kSeed, 2);
+      } else {
+        runner.Cancel();
+      }
+    });
+    runner.Start(first, 1, kSeed, 2);
+    QSignalSpy ended(&runner, &SeriesRunner::finished);
+    const int wanted = c.restart ? 2 : 1;
+    while (finished < wanted)
+      ASSERT_TRUE(ended.wait(kPatienceMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, wanted);
+    EXPECT_FALSE(runner.Running());
+
+    Results firstResults;
+    Results secondResults;
+    for (const auto& [before, result] : arrived) {
+      const bool ofSecond =
+          std::find(second.begin(), second.end(), result.job.verfahren) != second.end();
+      // The first series' results come before its end, the second's after it.
+      EXPECT_EQ(before, ofSecond ? 1 : 0) << result.job.verfahren << " at " << result.job.count;
+      (ofSecond ? secondResults : firstResults)
+          .emplace(std::make_pair(result.job.verfahren, result.job.count), result.figures);
+    }
+    const Results alone = RunOnThisThread(first, 1);
+    for (const auto& [key, figures] : firstResults) {
+      EXPECT_EQ(figures.vergleiche, alone.at(key).vergleiche);
+      EXPECT_EQ(figures.tauschungen, alone.at(key).tauschungen);
+    }
+    if (c.restart) {
+      EXPECT_TRUE(SameCounts(secondResults, RunOnThisThread(second, 1)));
+      EXPECT_EQ(runner.Done(), runner.Planned());
+      EXPECT_EQ(runner.Done(), static_cast<int>(secondResults.size()));
+    } else {
+      EXPECT_TRUE(secondResults.empty());
+      EXPECT_EQ(runner.Done(), static_cast<int>(firstResults.size()));
+    }
+  }
+}
+
 TEST(SeriesRunner, WithNothingToRunFinishesFromTheEventLoop) {
   SeriesRunner runner;
   Collector collector(runner);

@@ -40,17 +40,21 @@ void SeriesRunner::Start(const std::vector<int32_t>& algorithms, int32_t arrange
   for (int w = 0; w < count; ++w)
     threads_.push_back(
         std::make_unique<WorkerThread>("Messreihe", kSeriesWorkerStackBytes, [this] { Work(); }));
+  active_ = count > 0;
   if (count > 0) collector_.start();
   // Nothing to run: the series ends at once, but like any other, from the event loop.
   if (count == 0) QMetaObject::invokeMethod(this, &SeriesRunner::finished, Qt::QueuedConnection);
 }
 
 void SeriesRunner::Cancel() {
-  if (threads_.empty()) return;
+  if (!active_) return;
+  const uint64_t series = series_;
   cancel_ = true;
   JoinWorkers();
   Deliver();
-  emit finished();
+  // A receiver of the results above started the next series, which ended this one first.
+  if (series_ != series) return;
+  Finish();
 }
 
 void SeriesRunner::Work() {
@@ -67,20 +71,33 @@ void SeriesRunner::Work() {
 }
 
 void SeriesRunner::Deliver() {
-  std::vector<SeriesResult> results;
+  if (!active_) return;
+  const uint64_t series = series_;
   bool allEnded = false;
   {
     const std::lock_guard lock(mutex_);
-    results.swap(arrived_);
+    pending_.insert(pending_.end(), arrived_.begin(), arrived_.end());
+    arrived_.clear();
     allEnded = workersEnded_ == threads_.size();
   }
-  for (const SeriesResult& result : results) {
+  // One at a time from the series' own queue: a receiver may cancel or restart the series in
+  // between, and the Cancel inside that call delivers the rest of this series before it ends.
+  while (!pending_.empty()) {
+    const SeriesResult result = pending_.front();
+    pending_.pop_front();
     ++done_;
     emit resultReady(result);
+    if (series_ != series || !active_) return;
   }
-  // A receiver above may have cancelled, which joins and finishes by itself.
+  // Joined already by a Cancel, which finishes the series itself.
   if (!allEnded || threads_.empty()) return;
   JoinWorkers();
+  Finish();
+}
+
+void SeriesRunner::Finish() {
+  active_ = false;
+  ++series_;
   emit finished();
 }
 

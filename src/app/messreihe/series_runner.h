@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -59,6 +60,8 @@ class SeriesRunner : public QObject {
   // every worker has ended.
   void Deliver();
   void JoinWorkers();
+  // The series has ended: no result of it is left to deliver.
+  void Finish();
 
   std::vector<SeriesJob> jobs_;
   std::unique_ptr<SeriesValues> values_;
@@ -70,5 +73,11 @@ class SeriesRunner : public QObject {
   std::mutex mutex_;
   std::vector<SeriesResult> arrived_;
   size_t workersEnded_ = 0;
+  // On the GUI thread: the results taken from the workers and not yet delivered, whether a
+  // series has started and not yet finished, and the number of the series, which changes when
+  // one finishes, so that a delivery interrupted by a new start delivers nothing to the new one.
+  std::deque<SeriesResult> pending_;
+  bool active_ = false;
+  uint64_t series_ = 0;
   int done_ = 0;
 };
