@@ -6,23 +6,25 @@
 #include "data/value_set.h"
 #include "run/sort_run.h"
 
+template <bool watched>
 void SortRun::BubbleSort1() {
   const int32_t n = anzahl;
   for (int32_t i = 2; i <= n; ++i) {
     for (int32_t j = n; j >= i; --j) {
+      Compared<watched>(j - 1, j);
       if (feld[j - 1] > feld[j]) Exchange(j - 1, j);
-      ++vergleiche;
     }
     if (StoppedAtYieldPoint()) return;
   }
 }
 
+template <bool watched>
 void SortRun::BubbleSort2() {
   const int32_t n = anzahl;
   for (int32_t i = 1; i <= n - 1; ++i) {
     for (int32_t j = i + 1; j <= n; ++j) {
+      Compared<watched>(i, j);
       if (feld[i] > feld[j]) Exchange(i, j);
-      ++vergleiche;
     }
     if (StoppedAtYieldPoint()) return;
     // Redraws the fixed position's mark, which the erasures of its partners may have notched.
@@ -30,3 +32,10 @@ void SortRun::BubbleSort2() {
     DrawAt(i);
   }
 }
+
+// Each algorithm's two instances, for the table: one that only counts its comparisons, and one
+// that also tells a paced run's log of them.
+template void SortRun::BubbleSort1<false>();
+template void SortRun::BubbleSort1<true>();
+template void SortRun::BubbleSort2<false>();
+template void SortRun::BubbleSort2<true>();

@@ -6,12 +6,13 @@
 #include "data/value_set.h"
 #include "run/sort_run.h"
 
+template <bool watched>
 void SortRun::JumpSort() {
   const int32_t n = anzahl;
   for (int32_t b = n; b >= 2; --b) {
     int32_t m = 1;
     for (int32_t j = 1; j <= b - 1; ++j) {
-      ++vergleiche;
+      Compared<watched>(j + 1, m);
       if (feld[j + 1] < feld[m]) Exchange(j + 1, m);
       m = j + 1;
     }
@@ -22,33 +23,37 @@ void SortRun::JumpSort() {
   }
 }
 
+template <bool watched>
 void SortRun::RippleSort() {
   const int32_t n = anzahl;
   for (int32_t i = 1; i <= n; ++i) {
     // The scan stops short of position n, whose value only the last pass inserts; for j = i the
     // test holds, so each earlier pass exchanges position i with itself.
     for (int32_t j = 1; j <= n - 1; ++j) {
-      ++vergleiche;
+      Compared<watched>(i, j);
       if (feld[i] <= feld[j]) Exchange(i, j);
     }
     if (StoppedAtYieldPoint()) return;
   }
 }
 
+template <bool watched>
 void SortRun::SimpleSortWhole() {
-  SimpleSort(1, anzahl);
+  SimpleSort<watched>(1, anzahl);
 }
 
+template <bool watched>
 void SortRun::SimpleSort(int32_t lo, int32_t hi) {
   for (int32_t b = hi; b >= lo + 1; --b) {
     for (int32_t j = lo; j <= b - 1; ++j) {
-      ++vergleiche;
+      Compared<watched>(j, b);
       if (feld[j] >= feld[b]) Exchange(j, b);
     }
     if (StoppedAtYieldPoint()) return;
   }
 }
 
+template <bool watched>
 void SortRun::ShakerSort() {
   // The bounds and the last exchange position carry over from one double pass to the next, so
   // a sweep without exchange narrows the range from an earlier sweep's last exchange.
@@ -58,7 +63,7 @@ void SortRun::ShakerSort() {
   for (;;) {
     bool exchanged = false;
     for (int32_t j = r; j >= l; --j) {
-      ++vergleiche;
+      Compared<watched>(j - 1, j);
       if (feld[j - 1] > feld[j]) {
         Exchange(j - 1, j);
         k = j;
@@ -67,7 +72,7 @@ void SortRun::ShakerSort() {
     }
     l = k + 1;
     for (int32_t j = l; j <= r; ++j) {
-      ++vergleiche;
+      Compared<watched>(j - 1, j);
       if (feld[j - 1] > feld[j]) {
         Exchange(j - 1, j);
         k = j;
@@ -79,3 +84,16 @@ void SortRun::ShakerSort() {
     if (l > r || !exchanged) return;
   }
 }
+
+// Each algorithm's two instances, for the table: one that only counts its comparisons, and one
+// that also tells a paced run's log of them.
+template void SortRun::JumpSort<false>();
+template void SortRun::JumpSort<true>();
+template void SortRun::RippleSort<false>();
+template void SortRun::RippleSort<true>();
+template void SortRun::SimpleSortWhole<false>();
+template void SortRun::SimpleSortWhole<true>();
+template void SortRun::ShakerSort<false>();
+template void SortRun::ShakerSort<true>();
+// The tests run a range of its own.
+template void SortRun::SimpleSort<false>(int32_t, int32_t);

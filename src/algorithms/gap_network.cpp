@@ -30,11 +30,13 @@ bool SortRun::TradeBackPadding(int32_t a) {
   return traded;
 }
 
+template <bool watched>
 void SortRun::CombSortWhole() {
   // The shrink factor as a double, as the list item gives it.
-  CombSort(1.4);
+  CombSort<watched>(1.4);
 }
 
+template <bool watched>
 void SortRun::CombSort(double factor) {
   const int32_t n = anzahl;
   const Extended shrink = Extended::FromDouble(factor);
@@ -44,7 +46,7 @@ void SortRun::CombSort(double factor) {
     gap = NextCombGap(gap, shrink);
     sorted = true;
     for (int32_t i = 1; i <= n - gap; ++i) {
-      ++vergleiche;
+      Compared<watched>(i, i + gap);
       if (feld[i + gap] < feld[i]) {
         Exchange(i, i + gap);
         sorted = false;
@@ -54,14 +56,16 @@ void SortRun::CombSort(double factor) {
   } while (!sorted || gap != 1);
 }
 
+template <bool watched>
 void SortRun::StoogeSortWhole() {
   stoogeSilence.Start(host.Ticks());
-  StoogeSort(1, anzahl);
+  StoogeSort<watched>(1, anzahl);
 }
 
+template <bool watched>
 void SortRun::StoogeSort(int32_t i, int32_t j) {
   if (stop) return;
-  ++vergleiche;
+  Compared<watched>(i, j);
   const bool exchange = feld[i] > feld[j];
   if (exchange) Exchange(i, j);
   // No stop test here: the next call looks at stop on entry.
@@ -72,9 +76,9 @@ void SortRun::StoogeSort(int32_t i, int32_t j) {
   const int32_t length = j - i + 1;
   if (length < 3) return;
   const int32_t t = length / 3;
-  StoogeSort(i, j - t);
-  StoogeSort(i + t, j);
-  StoogeSort(i, j - t);
+  StoogeSort<watched>(i, j - t);
+  StoogeSort<watched>(i + t, j);
+  StoogeSort<watched>(i, j - t);
 }
 
 void SortRun::PadForBitonic(int32_t a) {
@@ -86,38 +90,41 @@ void SortRun::PadForBitonic(int32_t a) {
     feld[p] = kPaddingValue;
 }
 
+template <bool watched>
 void SortRun::BitonicSortWhole() {
   // The padded length: the least power of two that is not below anzahl.
   int32_t a = 1;
   while (a < anzahl)
     a *= 2;
   PadForBitonic(a);
-  BitonicSort(1, a);
+  BitonicSort<watched>(1, a);
   if (stop) RestoreAfterStoppedBitonic(a);
 }
 
+template <bool watched>
 void SortRun::BitonicSort(int32_t lo, int32_t hi) {
   for (int32_t s = 2; s <= hi - lo + 1; s *= 2) {
     bool ascending = true;
     for (int32_t i = lo; i <= hi; i += s) {
-      BitonicMerge(i, i + s - 1, ascending);
+      BitonicMerge<watched>(i, i + s - 1, ascending);
       if (StoppedAtYieldPoint()) return;
       ascending = !ascending;
     }
   }
 }
 
+template <bool watched>
 void SortRun::BitonicMerge(int32_t lo, int32_t hi, bool ascending) {
   if (lo >= hi) return;
   const int32_t m = (lo + hi) / 2;
   const int32_t d = m - lo + 1;
   for (int32_t i = lo; i <= m; ++i) {
-    ++vergleiche;
+    Compared<watched>(i, i + d);
     // A descending block also exchanges equal values: unchanged, but counted and redrawn.
     if ((feld[i + d] < feld[i]) == ascending) Exchange(i, i + d);
   }
-  BitonicMerge(lo, m, ascending);
-  BitonicMerge(m + 1, hi, ascending);
+  BitonicMerge<watched>(lo, m, ascending);
+  BitonicMerge<watched>(m + 1, hi, ascending);
 }
 
 void SortRun::RestoreAfterStoppedBitonic(int32_t a) {
@@ -126,23 +133,37 @@ void SortRun::RestoreAfterStoppedBitonic(int32_t a) {
   RepaintDuringRun();
 }
 
+template <bool watched>
 void SortRun::OetSortWhole() {
-  OetSort(1, anzahl, anzahl);
+  OetSort<watched>(1, anzahl, anzahl);
 }
 
+template <bool watched>
 void SortRun::OetSort(int32_t lo, int32_t hi, int32_t k) {
   if (lo > k) return;
-  OetSort(lo, hi, k - 1);
-  OetPass(lo + k % 2, hi);
+  OetSort<watched>(lo, hi, k - 1);
+  OetPass<watched>(lo + k % 2, hi);
   // No stop test: after a stop every remaining level still passes its yield point on its way out.
   PassYieldPoint();
 }
 
+template <bool watched>
 void SortRun::OetPass(int32_t i, int32_t hi) {
   if (stop) return;
   if (hi <= i) return;
   // Recursing first compares the pairs of a pass from right to left.
-  OetPass(i + 2, hi);
-  ++vergleiche;
+  OetPass<watched>(i + 2, hi);
+  Compared<watched>(i, i + 1);
   if (feld[i] > feld[i + 1]) Exchange(i, i + 1);
 }
+
+// Each algorithm's two instances, for the table: one that only counts its comparisons, and one
+// that also tells a paced run's log of them.
+template void SortRun::CombSortWhole<false>();
+template void SortRun::CombSortWhole<true>();
+template void SortRun::StoogeSortWhole<false>();
+template void SortRun::StoogeSortWhole<true>();
+template void SortRun::BitonicSortWhole<false>();
+template void SortRun::BitonicSortWhole<true>();
+template void SortRun::OetSortWhole<false>();
+template void SortRun::OetSortWhole<true>();

@@ -8,34 +8,36 @@
 #include "data/value_set.h"
 #include "run/sort_run.h"
 
+template <bool watched>
 void SortRun::HeapSort() {
   int32_t l = anzahl / 2 + 1;
   int32_t r = anzahl;
   while (l > 1) {
     --l;
-    SiftDown(l, r);
+    SiftDown<watched>(l, r);
     if (StoppedAtYieldPoint()) return;
   }
   while (r > 1) {
     Exchange(1, r);
     --r;
-    SiftDown(l, r);
+    SiftDown<watched>(l, r);
     if (StoppedAtYieldPoint()) return;
   }
 }
 
 // Walks down from l along the larger child while that child exceeds the sifted value; the
 // final Place writes the sifted value into the hole, and is made even when nothing moved.
+template <bool watched>
 void SortRun::SiftDown(int32_t l, int32_t r) {
   int32_t i = l;
   int32_t j = 2 * i;
   const int32_t x = feld[i];
   while (j <= r) {
     if (j < r) {
-      ++vergleiche;
+      Compared<watched>(j, j + 1);
       if (feld[j] < feld[j + 1]) ++j;
     }
-    ++vergleiche;
+    ComparedWithHeld<watched>(j, x);
     if (feld[j] <= x) break;
     Place(i, feld[j]);
     i = j;
@@ -44,31 +46,33 @@ void SortRun::SiftDown(int32_t l, int32_t r) {
   Place(i, x);
 }
 
+template <bool watched>
 void SortRun::HeapSortBottomUp() {
   // The construction has no yield point: a stop request waits until the heap is complete.
   for (int32_t k = anzahl / 2; k >= 1; --k)
-    SiftDownBottomUp(k, anzahl);
+    SiftDownBottomUp<watched>(k, anzahl);
   if (StoppedAtYieldPoint()) return;
   for (int32_t k = anzahl; k >= 2; --k) {
     Exchange(1, k);
-    SiftDownBottomUp(1, k - 1);
+    SiftDownBottomUp<watched>(1, k - 1);
     if (StoppedAtYieldPoint()) return;
   }
 }
 
 // Finds the leaf at the end of the larger-child path without looking at the sifted value,
 // climbs back to where that value belongs, then rotates the path above it one level up.
+template <bool watched>
 void SortRun::SiftDownBottomUp(int32_t l, int32_t r) {
   int32_t j = l;
   while (2 * j < r) {
-    ++vergleiche;
+    Compared<watched>(2 * j, 2 * j + 1);
     j = feld[2 * j] > feld[2 * j + 1] ? 2 * j : 2 * j + 1;
   }
   if (2 * j == r) j = r;
   // The comparison that ends the climb is not counted; at j = l it ends at the latest.
   while (feld[l] > feld[j]) {
+    Compared<watched>(l, j);
     j /= 2;
-    ++vergleiche;
   }
   int32_t x = feld[j];
   Place(j, feld[l]);
@@ -78,3 +82,10 @@ void SortRun::SiftDownBottomUp(int32_t l, int32_t r) {
     x = t;
   }
 }
+
+// Each algorithm's two instances, for the table: one that only counts its comparisons, and one
+// that also tells a paced run's log of them.
+template void SortRun::HeapSort<false>();
+template void SortRun::HeapSort<true>();
+template void SortRun::HeapSortBottomUp<false>();
+template void SortRun::HeapSortBottomUp<true>();

@@ -8,6 +8,7 @@
 #include "data/value_set.h"
 #include "run/sort_run.h"
 
+template <bool watched>
 void SortRun::InsertSort() {
   const int32_t n = anzahl;
   for (int32_t i = 2; i <= n; ++i) {
@@ -16,33 +17,36 @@ void SortRun::InsertSort() {
     // needs no bound test. The last sentinel stays there after the run.
     Place(0, x);
     int32_t j = i - 1;
-    ++vergleiche;
+    ComparedWithHeld<watched>(j, x);
     while (x < feld[j]) {
       Place(j + 1, feld[j]);
       --j;
-      ++vergleiche;
+      ComparedWithHeld<watched>(j, x);
     }
     Place(j + 1, x);
     if (StoppedAtYieldPoint()) return;
   }
 }
 
+template <bool watched>
 void SortRun::InsertSortBinary() {
   const int32_t n = anzahl;
   for (int32_t i = 2; i <= n; ++i) {
     const int32_t x = feld[i];
     int32_t lo = 1;
     int32_t hi = i - 1;
+    // Counted for the search as a whole: it compares nothing, so a watched run shows no picture.
     ++vergleiche;
     while (lo <= hi) {
       const int32_t mid = (lo + hi) / 2;
+      // x still stands at position i while the search looks for its place.
+      Compared<watched>(mid, i);
       // Equal values go right, so x lands behind every value equal to it.
       if (feld[mid] > x) {
         hi = mid - 1;
       } else {
         lo = mid + 1;
       }
-      ++vergleiche;
     }
     for (int32_t k = i - 1; k >= lo; --k)
       Place(k + 1, feld[k]);
@@ -51,6 +55,7 @@ void SortRun::InsertSortBinary() {
   }
 }
 
+template <bool watched>
 void SortRun::ShellSort() {
   const int32_t n = anzahl;
   int32_t h = n;
@@ -63,7 +68,7 @@ void SortRun::ShellSort() {
       int32_t j = i + h;
       // Only a comparison that moves a value counts; the one that ends the chain does not.
       while (j <= n && feld[j] < x) {
-        ++vergleiche;
+        ComparedWithHeld<watched>(j, x);
         Place(j - h, feld[j]);
         j += h;
       }
@@ -73,6 +78,7 @@ void SortRun::ShellSort() {
   } while (h > 1);
 }
 
+template <bool watched>
 void SortRun::SelectSort() {
   const int32_t n = anzahl;
   for (int32_t i = 1; i <= n; ++i) {
@@ -81,7 +87,8 @@ void SortRun::SelectSort() {
     // From the right with a strict test: the rightmost of equal smallest values is chosen, and
     // position i keeps k = i when it already holds the smallest.
     for (int32_t j = n; j >= i + 1; --j) {
-      ++vergleiche;
+      // m, the smallest so far, stands at position k.
+      Compared<watched>(k, j);
       if (m > feld[j]) {
         k = j;
         m = feld[j];
@@ -97,3 +104,14 @@ void SortRun::SelectSort() {
     if (StoppedAtYieldPoint()) return;
   }
 }
+
+// Each algorithm's two instances, for the table: one that only counts its comparisons, and one
+// that also tells a paced run's log of them.
+template void SortRun::InsertSort<false>();
+template void SortRun::InsertSort<true>();
+template void SortRun::InsertSortBinary<false>();
+template void SortRun::InsertSortBinary<true>();
+template void SortRun::ShellSort<false>();
+template void SortRun::ShellSort<true>();
+template void SortRun::SelectSort<false>();
+template void SortRun::SelectSort<true>();

@@ -9,10 +9,12 @@
 #include "data/value_set.h"
 #include "run/sort_run.h"
 
+template <bool watched>
 void SortRun::QuickSort() {
-  QuickSortRange(1, anzahl);
+  QuickSortRange<watched>(1, anzahl);
 }
 
+template <bool watched>
 void SortRun::QuickSortRange(int32_t l, int32_t r) {
   // A call that starts after a stop request touches nothing, so the recursion only unwinds.
   if (stop) return;
@@ -22,12 +24,12 @@ void SortRun::QuickSortRange(int32_t l, int32_t r) {
   do {
     // The comparison that ends a scan is not counted.
     while (feld[i] < x) {
+      ComparedWithHeld<watched>(i, x);
       ++i;
-      ++vergleiche;
     }
     while (x < feld[j]) {
+      ComparedWithHeld<watched>(j, x);
       --j;
-      ++vergleiche;
     }
     if (i <= j) {
       // With i = j this exchanges an element with itself, which still counts and redraws.
@@ -36,17 +38,19 @@ void SortRun::QuickSortRange(int32_t l, int32_t r) {
       --j;
     }
   } while (i <= j);
-  if (l < j) QuickSortRange(l, j);
-  if (i < r) QuickSortRange(i, r);
+  if (l < j) QuickSortRange<watched>(l, j);
+  if (i < r) QuickSortRange<watched>(i, r);
   // Every call, also one that is unwinding after a stop, ends with a yield point.
   PassYieldPoint();
 }
 
+template <bool watched>
 void SortRun::BSortWhole() {
   // Split at the value in the middle of the value set.
-  BSort(1, anzahl, feld[(anzahl + 1) / 2]);
+  BSort<watched>(1, anzahl, feld[(anzahl + 1) / 2]);
 }
 
+template <bool watched>
 void SortRun::BSort(int32_t l, int32_t r, int32_t x) {
   if (StoppedAtYieldPoint()) return;
   if (l >= r) return;
@@ -56,9 +60,9 @@ void SortRun::BSort(int32_t l, int32_t r, int32_t x) {
   int32_t j = r;
   for (;;) {
     while (x > feld[i] && i != j) {
-      ++vergleiche;
+      ComparedWithHeld<watched>(i, x);
       if (i != l) {
-        ++vergleiche;
+        Compared<watched>(i - 1, i);
         if (feld[i - 1] > feld[i]) {
           Exchange(i - 1, i);
           leftExchanged = true;
@@ -67,9 +71,9 @@ void SortRun::BSort(int32_t l, int32_t r, int32_t x) {
       ++i;
     }
     while (x <= feld[j] && j != i) {
-      ++vergleiche;
+      ComparedWithHeld<watched>(j, x);
       if (j != r) {
-        ++vergleiche;
+        Compared<watched>(j, j + 1);
         if (feld[j] > feld[j + 1]) {
           Exchange(j + 1, j);
           rightExchanged = true;
@@ -81,9 +85,9 @@ void SortRun::BSort(int32_t l, int32_t r, int32_t x) {
     Exchange(j, i);
   }
   // The scans met: the element there is not below the pivot, which counts as one comparison.
-  ++vergleiche;
+  ComparedWithHeld<watched>(j, x);
   if (j != r) {
-    ++vergleiche;
+    Compared<watched>(j, j + 1);
     if (feld[j] > feld[j + 1]) {
       Exchange(j, j + 1);
       rightExchanged = true;
@@ -92,18 +96,25 @@ void SortRun::BSort(int32_t l, int32_t r, int32_t x) {
   // Positions i - 1 and j = i are final; a side whose scan never exchanged is sorted already.
   if (i - l > 2 && leftExchanged) {
     if (i - l == 3) {
-      ++vergleiche;
+      Compared<watched>(l, l + 1);
       if (feld[l] > feld[l + 1]) Exchange(l + 1, l);
     } else {
-      BSort(l, i - 2, feld[(l + i - 2) / 2]);
+      BSort<watched>(l, i - 2, feld[(l + i - 2) / 2]);
     }
   }
   if (r - j + 1 > 2 && rightExchanged) {
     if (r - j + 1 == 3) {
-      ++vergleiche;
+      Compared<watched>(j + 1, j + 2);
       if (feld[j + 1] > feld[j + 2]) Exchange(j + 1, j + 2);
     } else {
-      BSort(j + 1, r, feld[(r + j + 1) / 2]);
+      BSort<watched>(j + 1, r, feld[(r + j + 1) / 2]);
     }
   }
 }
+
+// Each algorithm's two instances, for the table: one that only counts its comparisons, and one
+// that also tells a paced run's log of them.
+template void SortRun::QuickSort<false>();
+template void SortRun::QuickSort<true>();
+template void SortRun::BSortWhole<false>();
+template void SortRun::BSortWhole<true>();

@@ -75,6 +75,8 @@ void Tfhaupt::PB5Paint() {
   }
   RebuildPlot(PB5->PaintCanvas(), plotTables_, PB5->width(), PB5->height(),
               runHost_->ShownValues());
+  // A comparison shown at this moment stays on top.
+  runHost_->Pacing()->DrawOverlayAgain(PB5->PaintCanvas());
   PB5->Flush();
 }
 

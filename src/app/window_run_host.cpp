@@ -27,7 +27,9 @@ int32_t WindowRunHost::PlotWidth() const {
 }
 
 bool WindowRunHost::DispatchDue(uint64_t work) {
-  if (pacer_.LoggedMarks() >= kLogMarksBeforeDispatch) return true;
+  if (pacer_.LoggedMarks() >= kLogMarksBeforeDispatch ||
+      pacer_.LoggedOperations() >= kLogMarksBeforeDispatch)
+    return true;
   // Unsigned: work that started again from zero counts as plenty.
   if (dispatchedOnce_ && work - workAtClockReading_ < kWorkPerClockReading) return false;
   workAtClockReading_ = work;

@@ -68,8 +68,8 @@ class WindowRunHost : public RunHost {
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
   // Counted steps between two clock readings: a few microseconds of sorting at most.
   static constexpr uint64_t kWorkPerClockReading = 256;
-  // A paced run's log is played back at the next yield point once it holds this many marks, so
-  // that it stays small however long the run goes without dispatching.
+  // A paced run's log is played back at the next yield point once it holds this many marks or
+  // operations, so that it stays small however long the run goes without dispatching.
   static constexpr size_t kLogMarksBeforeDispatch = size_t{1} << 16;
 
   void FlushIfAFramePassed();

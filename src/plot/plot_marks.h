@@ -27,6 +27,7 @@ class PlotMarks {
 
   int32_t ColumnByQuotientOf(int32_t p) const { return scale_->ColumnByQuotientOf(p); }
   int32_t ColumnByProductOf(int32_t p) const { return scale_->ColumnByProductOf(p); }
+  int32_t RowOf(int32_t v) const { return scale_->RowOf(v); }
 
   // The mark of value v at column x in `color`; `position`, the element whose value it shows,
   // and `end`, whether it ends its element operation, matter only to a sink: a compile-time

@@ -18,6 +18,7 @@ void Pacer::Begin(Counts now, uint32_t tick) {
   clock_.Begin(now.Steps(), tick);
   ClearLog();
   overlay_.clear();
+  comparisonOverlay_.Clear();
   shown_ = values_;
   shownCounts_ = now;
   figuresShown_ = false;
@@ -31,6 +32,15 @@ void Pacer::TakeMark(int32_t x, int32_t v, Color color, int32_t position, Operat
   operation.after = {RunState::vergleiche, RunState::tauschungen};
   operationEnded_ = end == OperationEnd::kEndsHere;
   peakLoggedMarks_ = std::max(peakLoggedMarks_, marks_.size());
+}
+
+void Pacer::LogComparison(Comparison comparison) {
+  if (comparisons_.size() >= kMostLoggedComparisons) return;
+  comparisons_.push_back(comparison);
+  Operation operation{marks_.size(), {RunState::vergleiche, RunState::tauschungen}};
+  operation.comparison = static_cast<int32_t>(comparisons_.size() - 1);
+  operations_.push_back(operation);
+  operationEnded_ = true;
 }
 
 void Pacer::LogRepaint() {
@@ -83,6 +93,7 @@ void Pacer::Drop() {
   stepsGranted_ = 0;
   ClearLog();
   overlay_.clear();
+  comparisonOverlay_.Clear();
 }
 
 const sfeld& Pacer::ShownValues() const {
@@ -161,6 +172,11 @@ void Pacer::Show(size_t operation, const Screen& screen) {
     Rebind(screen);
     return;
   }
+  if (shown.comparison >= 0) {
+    if (clock_.Rate() <= kHighlightedRate)
+      ShowComparison(comparisons_[static_cast<size_t>(shown.comparison)], screen);
+    return;
+  }
   const size_t first = operation == 0 ? 0 : operations_[operation - 1].endMark;
   for (size_t m = first; m < shown.endMark; ++m) {
     const LoggedMark& mark = marks_[m];
@@ -174,7 +190,25 @@ void Pacer::Show(size_t operation, const Screen& screen) {
     screen.marks.Mark(mark.x, mark.v, kRed);
 }
 
+void Pacer::ShowComparison(const Comparison& comparison, const Screen& screen) {
+  // The mark held back goes under the overlay, not over it.
+  screen.marks.Publish();
+  // Positions outside the value set, the sentinel slot and the padding, are not on the plot.
+  for (const int32_t position : {comparison.first, comparison.second}) {
+    if (position < 1 || position > RunState::anzahl) continue;
+    comparisonOverlay_.AddRing(screen.marks.ColumnByQuotientOf(position),
+                               screen.marks.RowOf(shown_[static_cast<size_t>(position)]));
+  }
+  if (comparison.held != Comparison::kNone)
+    comparisonOverlay_.AddLine(screen.marks.RowOf(comparison.held), screen.width);
+  comparisonOverlay_.Draw(screen.canvas);
+}
+
 void Pacer::RestoreOverlay(const Screen& screen) {
+  if (!comparisonOverlay_.Empty()) {
+    screen.marks.Publish();
+    comparisonOverlay_.Restore(screen.canvas);
+  }
   if (overlay_.empty()) return;
   Rebind(screen);
   for (const LoggedMark& mark : overlay_)
@@ -187,6 +221,7 @@ void Pacer::ClearLog() {
   marks_.clear();
   operations_.clear();
   snapshots_.clear();
+  comparisons_.clear();
   nextOperation_ = 0;
   operationEnded_ = true;
 }

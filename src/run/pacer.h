@@ -7,7 +7,9 @@
 
 #include "data/value_set.h"
 #include "platform/raster.h"
+#include "plot/comparison_overlay.h"
 #include "plot/mark_sink.h"
+#include "run/comparison.h"
 #include "run/playback_clock.h"
 #include "run/tempo.h"
 
@@ -62,6 +64,9 @@ class Pacer : public MarkSink {
   // starts at `tick`, so that the algorithm's work up to its first playback counts as time shown.
   void Begin(Counts now, uint32_t tick);
   void TakeMark(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) override;
+  // A counted comparison, a step of its own. Beyond kMostLoggedComparisons in one log the
+  // comparisons stay counts, which the live figures show climbing towards the next operation.
+  void LogComparison(Comparison comparison);
   // A full repaint of the values as they are now, in its place among the operations.
   void LogRepaint();
 
@@ -79,8 +84,15 @@ class Pacer : public MarkSink {
 
   // The values as the screen shows them: behind the array while a running run is played back.
   const sfeld& ShownValues() const;
-  // Marks logged and not shown yet.
+  // Marks and operations logged and not shown yet.
   size_t LoggedMarks() const { return marks_.size(); }
+  size_t LoggedOperations() const { return operations_.size(); }
+  // After a full repaint of the plot while a step is shown: its comparison drawn again on top.
+  void DrawOverlayAgain(Canvas& canvas) { comparisonOverlay_.DrawAgain(canvas); }
+
+  // The comparisons one log holds at most, with their operations some 6 MB: more steps than
+  // anybody watches at the rates that draw them (22 minutes at 100 /s).
+  static constexpr size_t kMostLoggedComparisons = size_t{1} << 17;
   // The most marks the log held at once since the last call.
   size_t TakePeakLoggedMarks();
 
@@ -97,6 +109,8 @@ class Pacer : public MarkSink {
     Counts after;
     // A full repaint of snapshots_[repaint] instead of marks, or -1.
     int32_t repaint = -1;
+    // The comparison comparisons_[comparison] instead of marks, or -1.
+    int32_t comparison = -1;
   };
 
   uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
@@ -110,6 +124,7 @@ class Pacer : public MarkSink {
   void ShowFigures(const Screen& screen, uint32_t now, Counts shown);
   void Rebind(const Screen& screen) const;
   void Show(size_t operation, const Screen& screen);
+  void ShowComparison(const Comparison& comparison, const Screen& screen);
   void RestoreOverlay(const Screen& screen);
   void ClearLog();
 
@@ -121,6 +136,7 @@ class Pacer : public MarkSink {
   std::vector<LoggedMark> marks_;
   std::vector<Operation> operations_;
   std::vector<sfeld> snapshots_;
+  std::vector<Comparison> comparisons_;
   // Whether the last operation of the log has had its last mark.
   bool operationEnded_ = true;
   size_t peakLoggedMarks_ = 0;
@@ -129,8 +145,10 @@ class Pacer : public MarkSink {
   sfeld shown_;
   Counts shownCounts_;
   size_t nextOperation_ = 0;
-  // The new marks of the operation just shown, red on the screen while the rate is low.
+  // The new marks of the operation just shown, red on the screen while the rate is low, or the
+  // comparison just shown.
   std::vector<LoggedMark> overlay_;
+  ComparisonOverlay comparisonOverlay_;
 
   // The live figures last shown, and when.
   bool figuresShown_ = false;

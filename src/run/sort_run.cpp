@@ -37,14 +37,20 @@ RunFigures SortRun::Perform() {
 void SortRun::RunSort() {
   startzeit = host.Ticks();
   BindMarks();
-  // A number that no row has runs nothing.
-  if (const Algorithm* algorithm = FindAlgorithm(verfahren)) (this->*algorithm->sort)();
+  // A number that no row has runs nothing. A run that starts at full tempo runs the instance that
+  // only counts its comparisons, to its end.
+  if (const Algorithm* algorithm = FindAlgorithm(verfahren))
+    (this->*(paced ? algorithm->watchedSort : algorithm->sort))();
   if (paced) FinishPacing();
   // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
   // finishes pending steps after a stop has drawn on it since.
-  if (watched && stop) RepaintDuringRun();
+  if (wasPaced && stop) RepaintDuringRun();
   elapsed = TicksBetween(startzeit, host.Ticks());
   PublishMarks();
+}
+
+void SortRun::LogComparison(Comparison comparison) {
+  if (paced) pacer->LogComparison(comparison);
 }
 
 bool SortRun::StoppedAtYieldPoint() {
@@ -92,7 +98,7 @@ void SortRun::BindMarks() {
   // A stopped run is no longer watched: it ends at full tempo.
   paced = pacer != nullptr && pacer->Limited() && !stop;
   if (paced) {
-    watched = true;
+    wasPaced = true;
     if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen}, host.Ticks());
     marks.BindToSink(*pacer, host.MarkTables(), breite, anzahl);
     return;

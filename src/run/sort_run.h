@@ -7,6 +7,7 @@
 #include "data/run_state.h"
 #include "data/value_set.h"
 #include "plot/plot_marks.h"
+#include "run/comparison.h"
 #include "run/pacer.h"
 
 class Canvas;
@@ -54,35 +55,61 @@ class SortRun : private RunState {
   void PublishMarks();
 
   // Algorithms, one family per file under algorithms/. The argument-free ones are what the
-  // algorithm table runs.
+  // algorithm table runs. Each comes in two instances: `watched` also tells a paced run's log of
+  // every counted comparison, so that it can be shown; the other only counts, so that a run at
+  // full tempo pays nothing for the watching.
+  template <bool watched>
   void BubbleSort1();
+  template <bool watched>
   void BubbleSort2();
 
+  template <bool watched>
   void JumpSort();
+  template <bool watched>
   void RippleSort();
+  template <bool watched>
   void SimpleSortWhole();
+  template <bool watched>
   void SimpleSort(int32_t lo, int32_t hi);
+  template <bool watched>
   void ShakerSort();
 
+  template <bool watched>
   void InsertSort();
+  template <bool watched>
   void InsertSortBinary();
+  template <bool watched>
   void ShellSort();
+  template <bool watched>
   void SelectSort();
 
+  template <bool watched>
   void HeapSort();
+  template <bool watched>
   void HeapSortBottomUp();
 
+  template <bool watched>
   void QuickSort();
+  template <bool watched>
   void BSortWhole();
+  template <bool watched>
   void BSort(int32_t l, int32_t r, int32_t x);
 
+  template <bool watched>
   void CombSortWhole();
+  template <bool watched>
   void CombSort(double factor);
+  template <bool watched>
   void StoogeSortWhole();
+  template <bool watched>
   void StoogeSort(int32_t i, int32_t j);
+  template <bool watched>
   void BitonicSortWhole();
+  template <bool watched>
   void BitonicSort(int32_t lo, int32_t hi);
+  template <bool watched>
   void OetSortWhole();
+  template <bool watched>
   void OetSort(int32_t lo, int32_t hi, int32_t k);
 
  private:
@@ -108,11 +135,31 @@ class SortRun : private RunState {
   // DrawPoint for the last mark of an element operation.
   void DrawLastPoint(int32_t x, int32_t i);
 
+  // A counted comparison of the values at positions i and j, or of the value at position i with
+  // `held`, a value kept outside the positions (a held or sifted value, a pivot). A watched run
+  // tells the pacer's log of it while it is paced.
+  template <bool watched>
+  void Compared(int32_t i, int32_t j) {
+    ++vergleiche;
+    if constexpr (watched) LogComparison({i, j, Comparison::kNone});
+  }
+  template <bool watched>
+  void ComparedWithHeld(int32_t i, int32_t held) {
+    ++vergleiche;
+    if constexpr (watched) LogComparison({i, Comparison::kNone, held});
+  }
+  void LogComparison(Comparison comparison);
+
   // Helpers of the algorithm families.
+  template <bool watched>
   void SiftDown(int32_t l, int32_t r);
+  template <bool watched>
   void SiftDownBottomUp(int32_t l, int32_t r);
+  template <bool watched>
   void QuickSortRange(int32_t l, int32_t r);
+  template <bool watched>
   void BitonicMerge(int32_t lo, int32_t hi, bool ascending);
+  template <bool watched>
   void OetPass(int32_t i, int32_t hi);
   void PadForBitonic(int32_t a);
   void RestoreAfterStoppedBitonic(int32_t a);
@@ -137,7 +184,7 @@ class SortRun : private RunState {
   Pacer* pacer;
   bool paced = false;
   // Whether the run was paced at any time.
-  bool watched = false;
+  bool wasPaced = false;
   StoogeSilence stoogeSilence;
 };
 

@@ -50,13 +50,13 @@ TEST_F(ExchangeSorts, SimpleSortTouchesOnlyItsRange) {
   ScriptedHost host;
   RunScope scope(feld);
   SortRun run(host, kSimpleSort);
-  run.SimpleSort(3, 6);
+  run.SimpleSort<false>(3, 6);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
   EXPECT_EQ(RunState::vergleiche, 3 + 2 + 1);
   EXPECT_EQ(host.dispatches, 3);
 
-  run.SimpleSort(5, 5);
-  run.SimpleSort(6, 2);
+  run.SimpleSort<false>(5, 5);
+  run.SimpleSort<false>(6, 2);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
   EXPECT_EQ(host.dispatches, 3) << "an empty range has no pass and no yield point";
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/raster.h"
+#include "plot/comparison_overlay.h"
 #include "run/algorithm_table.h"
 #include "run/pacer.h"
 #include "run/tempo.h"
@@ -263,9 +264,9 @@ TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
   EXPECT_TRUE(IsSorted());
 }
 
-// Bubble-Sort 1 on 3, 1, 2: the first pass compares twice and exchanges once in between, so at
-// one step a second the figures climb one a second, the exchange counting when it is shown: at
-// 3000 ms, in the figures' first frame after that.
+// Bubble-Sort 1 on 3, 1, 2: the first pass compares twice, and the second comparison's
+// exchange follows it, so at one step a second the figures climb one a second, the exchange
+// counting when it is shown: at 4000 ms, in the figures' first frame after that.
 TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   Load({3, 1, 2});
   PacedHost host(1);
@@ -288,8 +289,8 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   };
   EXPECT_EQ(at(0), (Figures{0, 0, 0}));
   EXPECT_EQ(at(1500), (Figures{1488, 1, 0})) << "the first comparison";
-  EXPECT_EQ(at(2999), (Figures{2992, 1, 0})) << "the exchange takes two steps";
-  EXPECT_EQ(at(3008), (Figures{3008, 1, 2}));
+  EXPECT_EQ(at(2999), (Figures{2992, 2, 0})) << "the second comparison";
+  EXPECT_EQ(at(3999), (Figures{3984, 2, 0})) << "the exchange takes two steps";
   EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
   EXPECT_EQ(shown.back().vergleiche, RunState::vergleiche);
   EXPECT_EQ(shown.back().tauschungen, RunState::tauschungen);
@@ -433,7 +434,14 @@ TEST_F(Pacing, ARepaintInAPlaybackShowsTheValuesShownSoFar) {
     if (wait % 40 != 0) return;
     behind = behind || host.pacer.ShownValues() != feld;
     host.RepaintWholePlot();
-    ASSERT_TRUE(host.Plot() == RepaintedPlot(698, 698, host.pacer.ShownValues()));
+    // The comparison being shown, if any, is drawn again on top.
+    const Raster repainted = RepaintedPlot(698, 698, host.pacer.ShownValues());
+    for (int32_t y = 0; y < 698; ++y) {
+      for (int32_t x = 0; x < 698; ++x) {
+        if (host.Plot().Pixel(x, y) == kCompared) continue;
+        ASSERT_EQ(host.Plot().Pixel(x, y), repainted.Pixel(x, y)) << x << "," << y;
+      }
+    }
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, kShellSort);

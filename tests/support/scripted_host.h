@@ -36,7 +36,9 @@ class ScriptedHost : public RunHost {
   }
   void RepaintWholePlot() override {
     ++repaints;
-    if (canvas_) RebuildPlot(*canvas_, tables_, width_, width_, pacer.ShownValues());
+    if (!canvas_) return;
+    RebuildPlot(*canvas_, tables_, width_, width_, pacer.ShownValues());
+    pacer.DrawOverlayAgain(*canvas_);
   }
   Pacer* Pacing() override { return &pacer; }
   void WaitForMessages(uint32_t milliseconds) override {
