@@ -35,7 +35,6 @@ class SortRun : private RunState {
   // Times the algorithm numbered `verfahren`.
   void RunSort();
 
-  uint32_t ElapsedMilliseconds() const { return elapsed; }
   int32_t Breite() const { return breite; }
 
   // Element operations: the only way the algorithms change feld. They paint (the last mark is
