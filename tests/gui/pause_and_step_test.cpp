@@ -142,10 +142,10 @@ TEST_F(PauseAndStep, F6DuringARunHoldsItAndLetsItGoOn) {
   EXPECT_EQ(Tauschungen(), expected.tauschungen);
 }
 
-// Each F7 shows one element operation: the moves go up by its count, 1 for a placement and 2 for
-// an exchange, and the last step ends the run with the totals and the picture of a run at full
-// tempo. A held F7
-// steps on with every repeat.
+// Each F7 shows one step: one element operation, whose moves the figures go up by (1 for a
+// placement, 2 for an exchange) with the comparisons made before it, or, where comparisons are
+// steps of their own, one comparison. The last step ends the run with the totals and the picture
+// of a run at full tempo. A held F7 steps on with every repeat.
 TEST_F(PauseAndStep, EveryF7IsOneStepAndTheLastEndsTheRun) {
   struct Case {
     const char* name;
@@ -175,6 +175,7 @@ TEST_F(PauseAndStep, EveryF7IsOneStepAndTheLastEndsTheRun) {
     int64_t vergleiche = 0;
     if (!c.startedAt) moves = 0;
     int64_t presses = 0;
+    int64_t comparisonSteps = 0;
     int64_t sincePress = 0;
     auto press = [&] {
       ++presses;
@@ -185,17 +186,25 @@ TEST_F(PauseAndStep, EveryF7IsOneStepAndTheLastEndsTheRun) {
         Key(Qt::Key_F7);
       }
     };
+    auto checkStep = [&](const char* when) {
+      if (moves) {
+        const int64_t moved = Tauschungen() - *moves;
+        const int64_t compared = Vergleiche() - vergleiche;
+        const bool operation = moved == c.movesPerStep && compared >= 0;
+        const bool comparison = moved == 0 && compared == 1;
+        EXPECT_TRUE(operation || comparison) << c.name << ", press " << presses << when
+                                             << ": moved " << moved << ", compared " << compared;
+        if (comparison) ++comparisonSteps;
+      }
+      moves = Tauschungen();
+      vergleiche = Vergleiche();
+    };
     // Two frames after each press its figures are shown: check them and press again.
     duringWait = [&](int64_t) {
       if (presses == 0 || ++sincePress < 3) return;
       EXPECT_EQ(Tempo(), 0) << c.name;
-      if (moves) {
-        EXPECT_EQ(Tauschungen() - *moves, c.movesPerStep) << c.name << ", press " << presses;
-        EXPECT_GE(Vergleiche(), vergleiche) << c.name << ", press " << presses;
-      }
-      moves = Tauschungen();
-      vergleiche = Vergleiche();
-      if (presses > 200) {
+      checkStep("");
+      if (presses > 500) {
         ADD_FAILURE() << c.name << ": the run does not end";
         Click(window->D1);
         return;
@@ -210,11 +219,12 @@ TEST_F(PauseAndStep, EveryF7IsOneStepAndTheLastEndsTheRun) {
     } else {
       press();
     }
-    EXPECT_EQ(Tauschungen() - *moves, c.movesPerStep) << c.name << ": the last step";
+    checkStep(", the last");
     EXPECT_EQ(Vergleiche(), expected.vergleiche) << c.name;
     EXPECT_EQ(Tauschungen(), expected.tauschungen) << c.name;
     if (!c.startedAt) {
-      EXPECT_EQ(presses, expected.tauschungen / c.movesPerStep) << c.name << ": one a step";
+      EXPECT_EQ(presses, expected.tauschungen / c.movesPerStep + comparisonSteps)
+          << c.name << ": a step a press";
     }
     EXPECT_EQ(Values(), expected.values) << c.name;
     EXPECT_EQ(window->ActiveRuns(), 0) << c.name;
