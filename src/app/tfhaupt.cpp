@@ -89,19 +89,6 @@ void Tfhaupt::BuildMenu() {
   M4->setShortcut(QKeySequence(Qt::Key_F7));
   M4->setShortcutContext(Qt::WindowShortcut);
   M4->setAutoRepeat(true);
-
-  // Window-wide, so that they reach the slider whichever control has the focus. "+" comes with
-  // Shift on keyboards where it shares a key with "=".
-  TempoUp = new QAction(this);
-  TempoUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::ShiftModifier | Qt::Key_Plus),
-                         QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
-  TempoUp->setShortcutContext(Qt::WindowShortcut);
-  addAction(TempoUp);
-  TempoDown = new QAction(this);
-  TempoDown->setShortcuts(
-      {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
-  TempoDown->setShortcutContext(Qt::WindowShortcut);
-  addAction(TempoDown);
 }
 
 void Tfhaupt::BuildPanels() {
@@ -204,6 +191,18 @@ void Tfhaupt::BuildTempoControls() {
   TrackBar1->setPageStep(3);
   TrackBar1->setValue(kFullTempo);
   TrackBar1->setFocusPolicy(Qt::StrongFocus);
+  // Window-wide, so that they reach the slider whichever control has the focus. "+" comes with
+  // Shift on keyboards where it shares a key with "=".
+  TempoUp = new QAction(this);
+  TempoUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::ShiftModifier | Qt::Key_Plus),
+                         QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+  TempoUp->setShortcutContext(Qt::WindowShortcut);
+  addAction(TempoUp);
+  TempoDown = new QAction(this);
+  TempoDown->setShortcuts(
+      {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+  TempoDown->setShortcutContext(Qt::WindowShortcut);
+  addAction(TempoDown);
 }
 
 void Tfhaupt::SetTabOrder() {
