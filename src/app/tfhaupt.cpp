@@ -191,8 +191,9 @@ void Tfhaupt::BuildTempoControls() {
   TrackBar1->setPageStep(3);
   TrackBar1->setValue(kFullTempo);
   TrackBar1->setFocusPolicy(Qt::StrongFocus);
-  // Window-wide, so that they reach the slider whichever control has the focus. "+" comes with
-  // Shift on keyboards where it shares a key with "=".
+  // Window-wide, so that they reach the slider whichever control has the focus. A "+" typed with
+  // Shift, where it shares a key with "=", reaches the shortcuts as "+" through the platform's key
+  // mapping, and as Shift and "+" on a platform without one (the offscreen one of the tests).
   TempoUp = new QAction(this);
   TempoUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::ShiftModifier | Qt::Key_Plus),
                          QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
