@@ -2,9 +2,11 @@
 // The command handlers of the main window. Each can run in the idle event loop and also inside
 // a yield point of a running sort, so each tests `RunState::stop` before it does anything.
 
+#include <QAction>
 #include <QPushButton>
 #include <QSlider>
 #include <string>
+#include <utility>
 
 #include "app/decimal_separator.h"
 #include "app/messreihe/messreihe_window.h"
@@ -54,6 +56,24 @@ void Tfhaupt::M2Click() {
   messreihe_->show();
   messreihe_->raise();
   messreihe_->activateWindow();
+}
+
+void Tfhaupt::M3Click() {
+  // Not a command: like the slider it changes the pace and stops nothing.
+  TrackBar1->setValue(TrackBar1->value() == 0 ? lastTempo_ : 0);
+}
+
+void Tfhaupt::M4Click() {
+  // Not a command either: during a run it only lets the run on by one step.
+  TrackBar1->setValue(0);
+  if (!RunState::stop) {
+    runHost_->GrantStep();
+    return;
+  }
+  // Where a click on "Sortieren" starts a run, this starts it at "Pause" with its first step.
+  firstStepOfNextRun_ = true;
+  D18Click();
+  firstStepOfNextRun_ = false;
 }
 
 void Tfhaupt::T3Change() {
@@ -127,6 +147,13 @@ void Tfhaupt::TrackBar1Change() {
   const int position = TrackBar1->value();
   Label10->SetCaption(QString::fromStdString(TempoText(position)));
   runHost_->SetRate(kTempoRates[position]);
+  if (position != 0) lastTempo_ = position;
+  M3->setText(position == 0 ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+}
+
+void Tfhaupt::TempoKey(int direction) {
+  // The slider keeps the position within its range.
+  TrackBar1->setValue(TrackBar1->value() + direction);
 }
 
 void Tfhaupt::RequestStop() {
@@ -140,6 +167,7 @@ void Tfhaupt::PerformRun() {
     RunScope scope(feld);
     D1->setText(QStringLiteral("Abbruch !"));
     SortRun run(*runHost_, AlgorithmNumber(LB1->SelectedText().toStdString()));
+    if (std::exchange(firstStepOfNextRun_, false)) runHost_->GrantStep();
     Label8->SetCaption(QStringLiteral("0 s"));
     Label7->SetCaption(QStringLiteral("0"));
     Label6->SetCaption(QStringLiteral("0"));

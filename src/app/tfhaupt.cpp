@@ -78,6 +78,17 @@ void Tfhaupt::BuildMenu() {
   M2 = MM1->addAction(QStringLiteral("Messreihe"));
   M2->setShortcut(QKeySequence(Qt::Key_F5));
   M2->setShortcutContext(Qt::WindowShortcut);
+  // The caption says what the key does next: "Pause", or "Weiter" while the slider is there.
+  M3 = MM1->addAction(QStringLiteral("Pause"));
+  M3->setShortcut(QKeySequence(Qt::Key_F6));
+  M3->setShortcutContext(Qt::WindowShortcut);
+  // A held key toggles once, not to and fro.
+  M3->setAutoRepeat(false);
+  // A held key steps on, one step for each repeat.
+  M4 = MM1->addAction(QStringLiteral("Schritt"));
+  M4->setShortcut(QKeySequence(Qt::Key_F7));
+  M4->setShortcutContext(Qt::WindowShortcut);
+  M4->setAutoRepeat(true);
 }
 
 void Tfhaupt::BuildPanels() {
@@ -180,6 +191,19 @@ void Tfhaupt::BuildTempoControls() {
   TrackBar1->setPageStep(3);
   TrackBar1->setValue(kFullTempo);
   TrackBar1->setFocusPolicy(Qt::StrongFocus);
+  // Window-wide, so that they reach the slider whichever control has the focus. A "+" typed with
+  // Shift, where it shares a key with "=", reaches the shortcuts as "+" through the platform's key
+  // mapping, and as Shift and "+" on a platform without one (the offscreen one of the tests).
+  TempoUp = new QAction(this);
+  TempoUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::ShiftModifier | Qt::Key_Plus),
+                         QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+  TempoUp->setShortcutContext(Qt::WindowShortcut);
+  addAction(TempoUp);
+  TempoDown = new QAction(this);
+  TempoDown->setShortcuts(
+      {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+  TempoDown->setShortcutContext(Qt::WindowShortcut);
+  addAction(TempoDown);
 }
 
 void Tfhaupt::SetTabOrder() {
@@ -197,6 +221,10 @@ void Tfhaupt::SetTabOrder() {
 void Tfhaupt::Wire() {
   connect(M1, &QAction::triggered, this, [this] { S7Click(); });
   connect(M2, &QAction::triggered, this, [this] { M2Click(); });
+  connect(M3, &QAction::triggered, this, [this] { M3Click(); });
+  connect(M4, &QAction::triggered, this, [this] { M4Click(); });
+  connect(TempoUp, &QAction::triggered, this, [this] { TempoKey(+1); });
+  connect(TempoDown, &QAction::triggered, this, [this] { TempoKey(-1); });
   connect(D1, &QPushButton::clicked, this, [this] { D18Click(); });
   connect(D2, &QPushButton::clicked, this, [this] { T3Change(); });
   RadioGroup1->onClick = [this] { T3Change(); };

@@ -6,6 +6,7 @@
 
 #include "plot/plot_tables.h"
 #include "run/sort_run.h"
+#include "run/tempo.h"
 
 class Label;
 class ListBox;
@@ -32,6 +33,11 @@ class Tfhaupt : public QMainWindow {
   QMenuBar* MM1;
   QAction* M1;
   QAction* M2;
+  QAction* M3;
+  QAction* M4;
+  // Not in the menu: "+" and "-" anywhere in the window.
+  QAction* TempoUp;
+  QAction* TempoDown;
   Panel* Panel0;
   Panel* Panel2;
   Panel* Panel4;
@@ -58,6 +64,8 @@ class Tfhaupt : public QMainWindow {
 
   void S7Click();
   void M2Click();
+  void M3Click();
+  void M4Click();
   void T3Change();
   void PB5Paint();
   void D18Click();
@@ -66,6 +74,8 @@ class Tfhaupt : public QMainWindow {
   void UpDown1Changing(bool& allowChange, int newPosition);
   void FormCloseQuery(bool& canClose);
   void TrackBar1Change();
+  // "+" (1) and "-" (-1): the slider one position faster or slower.
+  void TempoKey(int direction);
 
   // Runs still inside their algorithm, nested ones included; 0 when no run is active.
   int ActiveRuns() const { return activeRuns_; }
@@ -101,6 +111,11 @@ class Tfhaupt : public QMainWindow {
   bool activated_ = false;
   // Runs still inside their algorithm, nested ones included.
   int activeRuns_ = 0;
+  // The slider's last position other than "Pause", where "Weiter" takes it back to.
+  int lastTempo_ = kFullTempo;
+  // A run that "Schritt" starts shows its first step; the grant is given once the run has been
+  // made, as making it drops what a stopped run around it left in the pacer.
+  bool firstStepOfNextRun_ = false;
   // A close that came while a run was active; it takes effect once the last run has returned.
   bool closeRequested_ = false;
   // Made at its first opening, so that the chart costs nothing at start-up; a child window, so

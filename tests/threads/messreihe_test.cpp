@@ -136,7 +136,8 @@ class Messreihe : public WindowTest {
 };
 
 TEST_F(Messreihe, TheMenuBarOffersItAfterEndeWithF5) {
-  EXPECT_EQ(window->MM1->actions(), (QList<QAction*>{window->M1, window->M2}));
+  // "Pause" and "Schritt" follow it.
+  EXPECT_EQ(window->MM1->actions().mid(0, 2), (QList<QAction*>{window->M1, window->M2}));
   EXPECT_EQ(window->M2->text(), QStringLiteral("Messreihe"));
   EXPECT_EQ(window->M2->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(window->M2->shortcutContext(), Qt::WindowShortcut);
