@@ -3,12 +3,14 @@
 """Captures an X window about every 100 ms as OUTPUT/frameNNNN.ppm while its picture changes.
 
 The first frame is the picture before the change, which the command after -- starts; the
-capture ends once the picture has stood still for a second after it changed. OUTPUT/frames.txt
-lists the frames, each picture once, with how long it was on the screen in hundredths of a
-second.
+capture ends once the picture has stood still for a second after it changed, or, with
+--duration-s, after that many seconds of capturing at the latest, even while the picture still
+changes (for a change too long to show whole). OUTPUT/frames.txt lists the frames, each picture
+once, with how long it was on the screen in hundredths of a second; a cut-off capture's last
+frame lasts until the cut.
 
-Usage: capture_window.py [--interval-ms MS] [--still-ms MS] [--timeout-s S] WINDOW_ID OUTPUT
-         -- COMMAND...
+Usage: capture_window.py [--interval-ms MS] [--still-ms MS] [--timeout-s S] [--duration-s S]
+         WINDOW_ID OUTPUT -- COMMAND...
 
 A capture is one XGetImage through libX11, a few milliseconds, where starting a program such as
 ImageMagick's import for each frame takes longer than a frame lasts on a busy machine."""
@@ -101,13 +103,16 @@ def main():
     parser.add_argument("--interval-ms", type=int, default=100)
     parser.add_argument("--still-ms", type=int, default=1000)
     parser.add_argument("--timeout-s", type=int, default=60)
+    parser.add_argument("--duration-s", type=float, default=None,
+                        help="end the capture after this many seconds, still or not")
     parser.add_argument("command", nargs=argparse.REMAINDER,
                         help="after --: what starts the change, run once the first frame is taken")
     arguments = parser.parse_args()
     window = Window(int(arguments.window, 0))
     interval = arguments.interval_ms / 1000
     still_for = arguments.still_ms / 1000
-    deadline = time.monotonic() + arguments.timeout_s
+    started = time.monotonic()
+    deadline = started + arguments.timeout_s
 
     def save(picture):
         with open(os.path.join(arguments.output, "frame%04d.ppm" % len(times)), "wb") as out:
@@ -123,7 +128,12 @@ def main():
         subprocess.run(command, check=True)
     while True:
         now = time.monotonic()
-        if now > deadline:
+        if arguments.duration_s is not None and now - started >= arguments.duration_s:
+            if len(times) == 1:
+                sys.exit("capture_window.py: the picture did not change in %g s"
+                         % arguments.duration_s)
+            break
+        if arguments.duration_s is None and now > deadline:
             sys.exit("capture_window.py: the picture did not change and stand still in time")
         picture = window.capture()
         if picture != last:
