@@ -7,27 +7,28 @@
 
 #include "data/run_state.h"
 #include "data/value_set.h"
+#include "platform/inlining.h"
 #include "run/sort_run.h"
 
 template <OperationEnd end>
-inline void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
+SORT_ALWAYS_INLINE void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
   marks.Mark<end>(x, feld[i], color, i);
 }
 
-inline void SortRun::ErasePoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::ErasePoint(int32_t x, int32_t i) {
   PaintPoint<OperationEnd::kGoesOn>(x, i, kWhite);
 }
 
-inline void SortRun::DrawPoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::DrawPoint(int32_t x, int32_t i) {
   PaintPoint<OperationEnd::kGoesOn>(x, i, kNavy);
 }
 
-inline void SortRun::DrawLastPoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::DrawLastPoint(int32_t x, int32_t i) {
   PaintPoint<OperationEnd::kEndsHere>(x, i, kNavy);
 }
 
-inline void SortRun::ErasePair(int32_t i, int32_t j) {
+SORT_ALWAYS_INLINE void SortRun::ErasePair(int32_t i, int32_t j) {
   if (canvas == nullptr) return;
   xa = marks.ColumnByQuotientOf(i);
   xb = marks.ColumnByQuotientOf(j);
@@ -35,22 +36,22 @@ inline void SortRun::ErasePair(int32_t i, int32_t j) {
   ErasePoint(xb, j);
 }
 
-inline void SortRun::DrawPair(int32_t i, int32_t j) {
+SORT_ALWAYS_INLINE void SortRun::DrawPair(int32_t i, int32_t j) {
   DrawPoint(xa, i);
   DrawLastPoint(xb, j);
 }
 
-inline void SortRun::EraseAt(int32_t k) {
+SORT_ALWAYS_INLINE void SortRun::EraseAt(int32_t k) {
   if (canvas == nullptr) return;
   xa = marks.ColumnByProductOf(k);
   ErasePoint(xa, k);
 }
 
-inline void SortRun::DrawAt(int32_t k) {
+SORT_ALWAYS_INLINE void SortRun::DrawAt(int32_t k) {
   DrawLastPoint(xa, k);
 }
 
-inline void SortRun::Exchange(int32_t i, int32_t j) {
+SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
   if (canvas != nullptr) {
     xa = marks.ColumnByQuotientOf(i);
     xb = marks.ColumnByQuotientOf(j);
@@ -70,7 +71,7 @@ inline void SortRun::Exchange(int32_t i, int32_t j) {
   DrawPair(i, j);
 }
 
-inline void SortRun::Place(int32_t k, int32_t v) {
+SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
   EraseAt(k);
   feld[k] = v;
   tauschungen += 1;
