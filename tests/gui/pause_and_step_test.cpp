@@ -29,16 +29,6 @@ class PauseAndStep : public WindowTest {
     Start();
     DriveTheClock();
   }
-  void DriveTheClock() {
-    WindowRunHost& host = window->RunHostOfPlot();
-    host.clock = [this] { return now; };
-    host.wait = [this](uint32_t milliseconds) {
-      now += milliseconds;
-      ++waits;
-      QCoreApplication::processEvents();
-      if (duringWait) duringWait(waits);
-    };
-  }
 
   int Tempo() const { return window->TrackBar1->value(); }
   void SetTempo(int position) { window->TrackBar1->setValue(position); }
@@ -53,10 +43,6 @@ class PauseAndStep : public WindowTest {
   int64_t Vergleiche() const { return window->Label7->text().toLongLong(); }
   int64_t Tauschungen() const { return window->Label6->text().toLongLong(); }
   bool Running() const { return window->ActiveRuns() > 0 && !RunState::stop; }
-
-  uint32_t now = 5000;
-  int64_t waits = 0;
-  std::function<void(int64_t)> duringWait;
 };
 
 TEST_F(PauseAndStep, MenuItemsFollowMessreiheWithTheirKeys) {

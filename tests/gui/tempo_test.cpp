@@ -21,14 +21,7 @@ class Tempo : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    WindowRunHost& host = window->RunHostOfPlot();
-    host.clock = [this] { return now; };
-    host.wait = [this](uint32_t milliseconds) {
-      now += milliseconds;
-      ++waits;
-      QCoreApplication::processEvents();
-      if (duringWait) duringWait(waits);
-    };
+    DriveTheClock();
   }
   void TearDown() override {
     QLocale::setDefault(savedLocale_);
@@ -46,10 +39,6 @@ class Tempo : public WindowTest {
         if (plot.Pixel(x, y) == kRed) return true;
     return false;
   }
-
-  uint32_t now = 5000;
-  int64_t waits = 0;
-  std::function<void(int64_t)> duringWait;
 
  private:
   const QLocale savedLocale_;

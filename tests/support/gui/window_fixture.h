@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/tfhaupt.h"
+#include "app/window_run_host.h"
 #include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/canvas.h"
@@ -116,5 +118,22 @@ class WindowTest : public ::testing::Test {
     return figures;
   }
 
+  // Times and paces the window's runs on the test's clock `now`: each wait of a paced run moves
+  // it on by the time the wait asks for, handles the pending events and then calls duringWait
+  // with the count of waits so far, so that nothing sleeps.
+  void DriveTheClock() {
+    WindowRunHost& host = window->RunHostOfPlot();
+    host.clock = [this] { return now; };
+    host.wait = [this](uint32_t milliseconds) {
+      now += milliseconds;
+      ++waits;
+      QCoreApplication::processEvents();
+      if (duringWait) duringWait(waits);
+    };
+  }
+
   std::unique_ptr<Tfhaupt> window;
+  uint32_t now = 5000;
+  int64_t waits = 0;
+  std::function<void(int64_t)> duringWait;
 };
