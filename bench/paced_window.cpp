@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "data/run_state.h"
 #include "paint_log.h"
 #include "platform/tick_count.h"
+#include "platform/widgets/label.h"
 #include "run/pacer.h"
 #include "window_choice.h"
 
@@ -140,5 +143,43 @@ int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_
   std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
   std::printf("peak_logged_marks %zu\n", pacer.TakePeakLoggedMarks());
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
+  return 0;
+}
+
+namespace {
+
+double ProcessorSeconds() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+int MeasureSleep(Tfhaupt& window, int32_t verfahren, int32_t count, int64_t rate, int32_t seconds) {
+  ChooseRun(window, verfahren, 0, count);
+  if (!ChooseTempo(window, rate)) {
+    std::fprintf(stderr, "no tempo of %lld /s\n", static_cast<long long>(rate));
+    return 2;
+  }
+  // The processor time is read once the run has started and its first steps are on the screen,
+  // and again `seconds` later; then "Abbruch !" ends the run. The live "Vergleiche" at both
+  // readings show how far the run went meanwhile.
+  constexpr int kSettleMs = 1000;
+  double startSeconds = 0;
+  double endSeconds = 0;
+  QString comparisonsAtStart;
+  QString comparisonsAtEnd;
+  QTimer::singleShot(kSettleMs, Qt::PreciseTimer, &window, [&] {
+    startSeconds = ProcessorSeconds();
+    comparisonsAtStart = window.Label7->text();
+  });
+  QTimer::singleShot(kSettleMs + seconds * 1000, Qt::PreciseTimer, &window, [&] {
+    endSeconds = ProcessorSeconds();
+    comparisonsAtEnd = window.Label7->text();
+    QTest::mouseClick(window.D1, Qt::LeftButton);
+  });
+  QTest::mouseClick(window.D1, Qt::LeftButton);
+  std::printf("cpu_s %.3f\n", endSeconds - startSeconds);
+  std::printf("shown_comparisons %s %s\n", qPrintable(comparisonsAtStart),
+              qPrintable(comparisonsAtEnd));
   return 0;
 }

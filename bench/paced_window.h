@@ -17,3 +17,7 @@ int MeasurePacedRun(Tfhaupt& window, int32_t verfahren, int32_t arrangement, int
 // host's clock moving only while the run waits for its next step, as in the tests: no waiting.
 // Prints the most marks the pacer's log held at once and the process's peak resident set.
 int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_t rate);
+
+// A run at RATE steps a second (0: "Pause") for SECONDS after its first second: the processor time
+// the program takes meanwhile.
+int MeasureSleep(Tfhaupt& window, int32_t verfahren, int32_t count, int64_t rate, int32_t seconds);

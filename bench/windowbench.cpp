@@ -9,6 +9,9 @@
 //                                          its time, its flushes and its live figures' frames
 //   windowbench memory V COUNT RATE      - a run at RATE on a clock that moves only in its waits:
 //                                          the peak of the pacer's log and of resident memory
+//   windowbench sleep V COUNT RATE SECONDS
+//                                        - a run at RATE (0: "Pause"): the processor seconds it
+//                                          takes in SECONDS, from its first second on
 // Every run uses the values the benchmark uses: seed 20261216, then the arrangement generated.
 
 #include <sys/resource.h>
@@ -115,6 +118,12 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     return MeasurePacedMemory(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]));
   }
+  if (mode == "sleep" && argc == 6) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    return MeasureSleep(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]),
+                        std::atoi(argv[5]));
+  }
   if ((mode == "run" && argc == 5) || (mode == "stop" && argc == 6)) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -123,6 +132,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: windowbench startup | run V ARR COUNT | stop V ARR COUNT DELAY |\n"
-               "       paced V ARR COUNT RATE [STEPS] | memory V COUNT RATE\n");
+               "       paced V ARR COUNT RATE [STEPS] | memory V COUNT RATE |\n"
+               "       sleep V COUNT RATE SECONDS\n");
   return 2;
 }

@@ -2,6 +2,7 @@
 #include "app/window_run_host.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <utility>
 
 #include "platform/widgets/paint_box.h"
@@ -49,7 +50,16 @@ void WindowRunHost::RepaintWholePlot() {
 }
 
 void WindowRunHost::WaitForMessages(uint32_t milliseconds) {
-  FlushIfAFramePassed();
+  // A paced run's frames follow the clock it is paced with, which tests drive.
+  const uint32_t now = clock();
+  const uint32_t sinceFlush = TicksBetween(pacedFlushTick_, now);
+  if (sinceFlush >= Pacer::kFrameMs) {
+    FlushNow();
+    pacedFlushTick_ = now;
+  } else if (!plot_.PaintCanvas().DirtyRect().IsEmpty()) {
+    // Changes still waiting for their frame must not wait for the next step as well.
+    milliseconds = std::min(milliseconds, Pacer::kFrameMs - sinceFlush);
+  }
   wait(milliseconds);
   lastDispatch_ = Clock::now();
 }
@@ -67,8 +77,9 @@ void WindowRunHost::FlushIfAFramePassed() {
 }
 
 void WindowRunHost::WaitOnTheEventLoop(uint32_t milliseconds) {
-  // The timer's event ends the wait if nothing else comes first.
-  wakeUp_.start(static_cast<int>(milliseconds));
+  // The timer's event ends the wait if nothing else comes first; without it, the wait sleeps
+  // until input comes.
+  if (milliseconds != PlaybackClock::kUntilInput) wakeUp_.start(static_cast<int>(milliseconds));
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wakeUp_.stop();
 }

@@ -82,6 +82,8 @@ class WindowRunHost : public RunHost {
   Pacer pacer_;
   QTimer wakeUp_;
   Clock::time_point lastFlush_;
+  // The tick of the last flush in a paced run's wait.
+  uint32_t pacedFlushTick_ = 0;
   Clock::time_point lastDispatch_;
   uint64_t workAtClockReading_ = 0;
   bool dispatchedOnce_ = false;

@@ -135,12 +135,16 @@ Pacer::Counts Pacer::CountsAt(int64_t due, Counts target) const {
 uint32_t Pacer::MillisecondsToFigures(uint32_t now, Counts target) const {
   // The looks follow the operations: after one shown a little before the figures' next frame, the
   // next look would come up to a frame past it, and at slow rates the figures would move every
-  // other frame only. Figures that stay as they are (a pause, or only the moves of the next
-  // operation still to come) need no look of their own.
+  // other frame only.
   const uint32_t sinceShown = std::min(TicksBetween(figuresTick_, now), kFrameMs);
   const uint32_t wait = std::max<uint32_t>(kFrameMs - sinceShown, 1);
-  if (CountsAt(clock_.DueStep(now + wait), target) == figuresCounts_) return kFrameMs;
-  return wait;
+  const int64_t dueThen = clock_.DueStep(now + wait);
+  if (!clock_.Limited() || CountsAt(dueThen, target) != figuresCounts_) return wait;
+  // Figures that stay as they are through the next frame need a look only when the step that
+  // changes them falls due; none does at "Pause", or when only the moves of the next operation
+  // are still to come, whose own wait covers them.
+  if (CountsAt(dueThen + 1, target) == figuresCounts_) return PlaybackClock::kUntilInput;
+  return clock_.MillisecondsUntil(dueThen + 1, now);
 }
 
 bool Pacer::FiguresDue(uint32_t now) {

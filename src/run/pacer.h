@@ -118,7 +118,9 @@ class Pacer : public MarkSink {
   Counts CountsAt(int64_t due, Counts target) const;
   // Lets a granted step fall due at "Pause".
   void TakeGrantedStep(Counts target);
-  // Until the live figures' next frame if they will have changed by then, else a frame.
+  // Until the live figures' next frame if they will have changed by then, else until the step
+  // that changes them falls due, or PlaybackClock::kUntilInput if none does before the next
+  // operation.
   uint32_t MillisecondsToFigures(uint32_t now, Counts target) const;
   bool FiguresDue(uint32_t now);
   void ShowFigures(const Screen& screen, uint32_t now, Counts shown);

@@ -57,9 +57,9 @@ int64_t PlaybackClock::DueStep(uint32_t now) const {
 }
 
 uint32_t PlaybackClock::MillisecondsUntil(int64_t next, uint32_t now) const {
-  if (rate_ == 0) return kFrameMs;
+  if (rate_ == 0) return kUntilInput;
   // The first whole millisecond at which `next` is due, counted from the anchor.
   const int64_t dueAfter = ((next - anchorStep_) * 1000 + rate_ - 1) / rate_;
   const int64_t wait = dueAfter - static_cast<int64_t>(TicksBetween(anchorTick_, now));
-  return static_cast<uint32_t>(std::clamp<int64_t>(wait, 1, kFrameMs));
+  return static_cast<uint32_t>(std::clamp<int64_t>(wait, 1, kUntilInput - 1));
 }

@@ -15,8 +15,10 @@
 // screen shows.
 class PlaybackClock {
  public:
-  // A display frame: a playback looks at the clock at least this often, also while paused.
+  // A display frame: the plot's changes and the live figures reach the screen at most this often.
   static constexpr uint32_t kFrameMs = 16;
+  // A wait that only input ends: at "Pause" no step falls due on its own.
+  static constexpr uint32_t kUntilInput = UINT32_MAX;
 
   // Steps a second, or kUnlimitedRate; `shownSteps` is what the screen shows now. What is due
   // now stays due: from here on the new rate counts.
@@ -39,7 +41,7 @@ class PlaybackClock {
   // playbacks.
   int64_t DueStep(uint32_t now) const;
   // How long a playback waits at `now` for step `next`: until the first whole millisecond at
-  // which it is due, at least 1 and at most a frame (a frame at "Pause").
+  // which it is due, at least 1; at "Pause", kUntilInput.
   uint32_t MillisecondsUntil(int64_t next, uint32_t now) const;
 
  private:

@@ -36,7 +36,7 @@ class RunHost {
   // The pacer that slows the host's runs down for watching, or null for full tempo only.
   virtual Pacer* Pacing() { return nullptr; }
   // What a paced run does while it waits for its next step: dispatches messages, returning once
-  // some were handled or after at most `milliseconds`.
+  // some were handled or after at most `milliseconds`; PlaybackClock::kUntilInput sets no limit.
   virtual void WaitForMessages(uint32_t /*milliseconds*/) { ProcessMessages(); }
   // The figures of a paced run so far: its time and the counts whose time has come.
   virtual void ShowLiveFigures(uint32_t /*milliseconds*/, int64_t /*vergleiche*/,

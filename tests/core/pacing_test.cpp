@@ -23,6 +23,7 @@
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
 #include "support/value_lists.h"
+#include "support/waited_time.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class PacedHost : public ScriptedHost {
   explicit PacedHost(int64_t rate) : ScriptedHost(698) {
     clock = [this] { return now; };
     onWait = [this](uint32_t milliseconds) {
-      now += milliseconds;
+      now += MillisecondsWaited(milliseconds);
       if (duringWait) duringWait(waits);
     };
     pacer.SetRate(rate, now);
@@ -265,8 +266,9 @@ TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
 }
 
 // Bubble-Sort 1 on 3, 1, 2: the first pass compares twice, and the second comparison's
-// exchange follows it, so at one step a second the figures climb one a second, the exchange
-// counting when it is shown: at 4000 ms, in the figures' first frame after that.
+// exchange follows it, so at one step a second the figures climb one a second, each step's
+// figures shown when it falls due, the exchange counting when it is shown: at 4000 ms. The
+// playback sleeps in between: one wait for each operation it shows.
 TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   Load({3, 1, 2});
   PacedHost host(1);
@@ -288,23 +290,49 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
     return last;
   };
   EXPECT_EQ(at(0), (Figures{0, 0, 0}));
-  EXPECT_EQ(at(1500), (Figures{1488, 1, 0})) << "the first comparison";
-  EXPECT_EQ(at(2999), (Figures{2992, 2, 0})) << "the second comparison";
-  EXPECT_EQ(at(3999), (Figures{3984, 2, 0})) << "the exchange takes two steps";
+  EXPECT_EQ(at(1500), (Figures{1000, 1, 0})) << "the first comparison";
+  EXPECT_EQ(at(2999), (Figures{2000, 2, 0})) << "the second comparison";
+  EXPECT_EQ(at(3999), (Figures{2000, 2, 0})) << "the exchange takes two steps";
   EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
+  EXPECT_EQ(host.waits, 5) << "three comparisons and the exchanges of both passes";
   EXPECT_EQ(shown.back().vergleiche, RunState::vergleiche);
   EXPECT_EQ(shown.back().tauschungen, RunState::tauschungen);
+}
+
+// A run started at unbegrenzt logs its comparisons as counts only: slowed down to one step a
+// second at its first yield point, the figures of its next pass still climb one a second, each
+// shown when its step falls due, and the playback waits once for each.
+TEST_F(Pacing, FiguresOfARunStartedAtUnbegrenztClimbWithTheClock) {
+  Load({1, 2, 3, 4, 5});
+  PacedHost host(kUnlimitedRate);
+  host.onDispatch = [&host](int64_t k) {
+    if (k == 1) host.pacer.SetRate(1, host.now);
+  };
+  std::vector<std::pair<uint32_t, int64_t>> shown;
+  host.onFigures = [&](uint32_t milliseconds, int64_t v, int64_t) {
+    shown.push_back({milliseconds, v});
+  };
+  RunAlgorithm(host, kBubbleSort1);
+  std::vector<std::pair<uint32_t, int64_t>> changes;
+  for (const auto& figures : shown)
+    if (changes.empty() || changes.back().second != figures.second) changes.push_back(figures);
+  // The first pass's four comparisons came before the first yield point, at unbegrenzt.
+  const std::vector<std::pair<uint32_t, int64_t>> expected{
+      {0, 4}, {1000, 5}, {2000, 6}, {3000, 7}, {4000, 8}, {5000, 9}, {6000, 10}};
+  EXPECT_EQ(changes, expected);
+  EXPECT_EQ(host.waits, 6) << "a wait for each comparison of the three paced passes";
 }
 
 class LiveFiguresAtOneHundred : public RunFixture, public ::testing::WithParamInterface<int32_t> {};
 
 // At 100 /s a step takes 10 ms, less than a frame, so the figures due change within every frame
-// or two: they are shown once a frame, whether the comparisons climb towards an exchange a few
-// steps on (Bubble-Sort 1 on reversed values, an exchange after every comparison) or through a
-// long scan (Select-Sort's first pass).
+// or two: they are shown once a frame, or when an exchange's two steps have passed, whether the
+// comparisons climb towards an exchange a few steps on (Bubble-Sort 1 on reversed values, an
+// exchange after every comparison) or through a long scan (Select-Sort's first pass).
 TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
   Generate(200, kEntgegengesetzt);
-  PacedHost host(100);
+  constexpr uint32_t kStepMs = 10;
+  PacedHost host(1000 / kStepMs);
   struct Figures {
     uint32_t tick;
     int64_t vergleiche;
@@ -319,7 +347,8 @@ TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
   for (size_t k = 1; k < shown.size(); ++k) {
     const Figures& before = shown[k - 1];
     const Figures& now = shown[k];
-    ASSERT_LE(now.tick - before.tick, Pacer::kFrameMs) << "after " << before.tick - shown[0].tick;
+    ASSERT_LE(now.tick - before.tick, std::max<uint32_t>(Pacer::kFrameMs, 2 * kStepMs))
+        << "after " << before.tick - shown[0].tick;
     ASSERT_GE(now.vergleiche, before.vergleiche);
     ASSERT_GE(now.tauschungen, before.tauschungen);
   }

@@ -185,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"PartOfTheWayThere", 100, 1, 1004, 6},
                       WaitCase{"RoundedUpToAWholeMillisecond", 3000, 1, 1000, 1},
                       WaitCase{"SecondStepAt3000", 3000, 5, 1000, 2},
-                      WaitCase{"AtMostAFrame", 1, 1, 1000, 16},
+                      WaitCase{"ASecondAtOneASecond", 1, 1, 1000, 1000},
                       WaitCase{"AlreadyDueWaitsOneMillisecond", 100, 1, 1050, 1},
-                      WaitCase{"PauseLooksEveryFrame", 0, 1, 1000, 16}),
+                      WaitCase{"PauseWaitsForInput", 0, 1, 1000, PlaybackClock::kUntilInput}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
 #include "support/value_lists.h"
+#include "support/waited_time.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class SteppedHost : public ScriptedHost {
     clock = [this] { return now; };
     onFigures = [this](uint32_t, int64_t v, int64_t t) { figures = {v, t}; };
     onWait = [this](uint32_t milliseconds) {
-      now += milliseconds;
+      now += MillisecondsWaited(milliseconds);
       if (shown.empty() || shown.back() != figures) shown.push_back(figures);
       if (onStep) onStep();
       pacer.GrantStep();

@@ -104,7 +104,7 @@ TEST_F(Tempo, MovingTheSliderIsNoCommand) {
 }
 
 // Bubble-Sort 1 on sorted values compares 199 times in its first pass and exchanges nothing: at
-// one step a second "Vergleiche" climbs by one a second.
+// one step a second "Vergleiche" climbs by one a second, and the run sleeps between its steps.
 TEST_F(Tempo, LiveFiguresClimbWithTheClock) {
   ChooseAlgorithm(QStringLiteral("Bubble-Sort 1"));
   Prepare(200, kVorsortiert);
@@ -121,10 +121,11 @@ TEST_F(Tempo, LiveFiguresClimbWithTheClock) {
       if (when <= milliseconds) shown = labels;
     return shown;
   };
-  // Each reading shows what the frame before it set.
-  EXPECT_EQ(at(16), (QStringList{"0 s", "0", "0"}));
-  EXPECT_EQ(at(1024), (QStringList{"1,008 s", "1", "0"}));
-  EXPECT_EQ(at(5008), (QStringList{"4,992 s", "4", "0"}));
+  // Each reading, at the end of a wait, shows the figures of the step before the one due then.
+  EXPECT_EQ(at(1000), (QStringList{"0 s", "0", "0"}));
+  EXPECT_EQ(at(2000), (QStringList{"1 s", "1", "0"}));
+  EXPECT_EQ(at(5000), (QStringList{"4 s", "4", "0"}));
+  EXPECT_EQ(seen.size(), 6u) << "a wait for each second";
   // "Abbruch !" ended the run at the yield point after the pass, with the real figures.
   EXPECT_EQ(window->Label7->text(), QStringLiteral("199"));
   EXPECT_EQ(window->Label6->text(), QStringLiteral("0"));

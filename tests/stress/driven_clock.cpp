@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/window_run_host.h"
+#include "support/waited_time.h"
 
 DrivenClock::DrivenClock(uint32_t startTick) : microseconds_(uint64_t{startTick} * 1000) {}
 
@@ -23,5 +24,5 @@ void DrivenClock::Wait(uint32_t milliseconds) {
   ++waitDepth_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   --waitDepth_;
-  microseconds_ += uint64_t{milliseconds} * 1000;
+  microseconds_ += uint64_t{MillisecondsWaited(milliseconds)} * 1000;
 }

@@ -36,6 +36,7 @@
 #include "support/repainted_plot.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
+#include "support/waited_time.h"
 
 // A freshly started window on program-wide state as the program starts with it.
 class WindowTest : public ::testing::Test {
@@ -125,7 +126,7 @@ class WindowTest : public ::testing::Test {
     WindowRunHost& host = window->RunHostOfPlot();
     host.clock = [this] { return now; };
     host.wait = [this](uint32_t milliseconds) {
-      now += milliseconds;
+      now += MillisecondsWaited(milliseconds);
       ++waits;
       QCoreApplication::processEvents();
       if (duringWait) duringWait(waits);
