@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort: their comparisons follow a fixed scheme of
-// distances or pairs, not the values found.
+// distances or pairs, not the values found. They exchange by call: inlined, the exchange made
+// Comb-Sort's loop and the recursive frames of the others slower than the call does.
 
 #include <utility>
 
@@ -48,7 +49,7 @@ void SortRun::CombSort(double factor) {
     for (int32_t i = 1; i <= n - gap; ++i) {
       Compared<watched>(i, i + gap);
       if (feld[i + gap] < feld[i]) {
-        Exchange(i, i + gap);
+        ExchangeByCall(i, i + gap);
         sorted = false;
       }
     }
@@ -67,7 +68,7 @@ void SortRun::StoogeSort(int32_t i, int32_t j) {
   if (stop) return;
   Compared<watched>(i, j);
   const bool exchange = feld[i] > feld[j];
-  if (exchange) Exchange(i, j);
+  if (exchange) ExchangeByCall(i, j);
   // No stop test here: the next call looks at stop on entry.
   if (exchange || stoogeSilence.Overdue(host)) {
     PassYieldPoint();
@@ -121,7 +122,7 @@ void SortRun::BitonicMerge(int32_t lo, int32_t hi, bool ascending) {
   for (int32_t i = lo; i <= m; ++i) {
     Compared<watched>(i, i + d);
     // A descending block also exchanges equal values: unchanged, but counted and redrawn.
-    if ((feld[i + d] < feld[i]) == ascending) Exchange(i, i + d);
+    if ((feld[i + d] < feld[i]) == ascending) ExchangeByCall(i, i + d);
   }
   BitonicMerge<watched>(lo, m, ascending);
   BitonicMerge<watched>(m + 1, hi, ascending);
@@ -154,7 +155,7 @@ void SortRun::OetPass(int32_t i, int32_t hi) {
   // Recursing first compares the pairs of a pass from right to left.
   OetPass<watched>(i + 2, hi);
   Compared<watched>(i, i + 1);
-  if (feld[i] > feld[i + 1]) Exchange(i, i + 1);
+  if (feld[i] > feld[i + 1]) ExchangeByCall(i, i + 1);
 }
 
 // Each algorithm's two instances, for the table: one that only counts its comparisons, and one

@@ -71,6 +71,10 @@ SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
   DrawPair(i, j);
 }
 
+SORT_NEVER_INLINE void SortRun::ExchangeByCall(int32_t i, int32_t j) {
+  Exchange(i, j);
+}
+
 SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
   EraseAt(k);
   feld[k] = v;
