@@ -9,6 +9,8 @@
 //                                          its time, its flushes and its live figures' frames
 //   windowbench memory V COUNT RATE      - a run at RATE on a clock that moves only in its waits:
 //                                          the peak of the pacer's log and of resident memory
+//   windowbench floors                   - what a run in the window cannot do without: a click,
+//                                          the captions and figures, the flush of the whole plot
 //   windowbench sleep V COUNT RATE SECONDS
 //                                        - a run at RATE (0: "Pause"): the processor seconds it
 //                                          takes in SECONDS, from its first second on
@@ -17,7 +19,6 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -29,10 +30,12 @@
 #include "app/application_setup.h"
 #include "app/tfhaupt.h"
 #include "data/run_state.h"
+#include "first_paint.h"
 #include "paced_window.h"
 #include "platform/stack_limit.h"
 #include "platform/widgets/paint_box.h"
 #include "window_choice.h"
+#include "window_floors.h"
 
 namespace {
 
@@ -47,26 +50,6 @@ long PeakResidentKilobytes() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
-
-// Reports the wall-clock time of the first paint of the plot, then ends the program.
-class FirstPaintProbe : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, [] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first_paint_epoch_ns %lld\n",
-                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        QCoreApplication::quit();
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool seen_ = false;
-};
 
 int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfterMs) {
   ChooseRun(window, verfahren, arrangement, count);
@@ -118,6 +101,11 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     return MeasurePacedMemory(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]));
   }
+  if (mode == "floors") {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    return MeasureFloors(window);
+  }
   if (mode == "sleep" && argc == 6) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -133,6 +121,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: windowbench startup | run V ARR COUNT | stop V ARR COUNT DELAY |\n"
                "       paced V ARR COUNT RATE [STEPS] | memory V COUNT RATE |\n"
-               "       sleep V COUNT RATE SECONDS\n");
+               "       sleep V COUNT RATE SECONDS | floors\n");
   return 2;
 }
