@@ -309,18 +309,7 @@ TEST_F(PauseAndStep, PlusAndMinusMoveTheSliderFromAnyControl) {
 // While a run is stepped, F6, F7, "+" and "-" stop nothing, and every command stops it at once.
 TEST_F(PauseAndStep, EveryCommandStillStopsASteppedRun) {
   ChooseAlgorithm(QStringLiteral("Insert-Sort"));
-  struct Case {
-    const char* name;
-    std::function<void()> command;
-  };
-  const Case cases[] = {
-      {"Abbruch", [this] { Click(window->D1); }},
-      {"Zuruecksetzen", [this] { Click(window->D2); }},
-      {"Escape", [] { Key(Qt::Key_Escape); }},
-      {"Arrangement", [this] { ChooseArrangement(kVorsortiert); }},
-      {"count arrow", [this] { Click(window->UpDown1->UpArrow()); }},
-  };
-  for (const Case& c : cases) {
+  for (const Command& c : StoppingCommands()) {
     Prepare(1000, kUnsortiert);
     SetTempo(kFullTempo);
     const std::vector<int32_t> before = Values();
@@ -332,7 +321,7 @@ TEST_F(PauseAndStep, EveryCommandStillStopsASteppedRun) {
         Key(Qt::Key_F6);
         EXPECT_TRUE(Running()) << c.name << ", wait " << wait;
       }
-      if (wait == 30) c.command();
+      if (wait == 30) c.give();
     };
     waits = 0;
     window->LB1->setFocus();

@@ -154,17 +154,7 @@ TEST_F(Tempo, PauseHoldsTheRunAndEveryCommandStillStopsIt) {
   ChooseAlgorithm(QStringLiteral("Insert-Sort"));
   Prepare(1000, kUnsortiert);
   SetTempo(0);
-  struct Case {
-    const char* name;
-    std::function<void()> command;
-  };
-  const Case cases[] = {
-      {"Abbruch", [this] { Click(window->D1); }},
-      {"Zuruecksetzen", [this] { Click(window->D2); }},
-      {"Escape", [this] { QTest::keyClick(window->LB1, Qt::Key_Escape); }},
-      {"Arrangement", [this] { ChooseArrangement(kVorsortiert); }},
-  };
-  for (const Case& c : cases) {
+  for (const Command& c : StoppingCommands()) {
     Prepare(1000, kUnsortiert);
     const std::vector<int32_t> before = Values();
     Raster atPause;
@@ -172,7 +162,7 @@ TEST_F(Tempo, PauseHoldsTheRunAndEveryCommandStillStopsIt) {
       if (wait == 1) atPause = window->PB5->Surface();
       if (wait == 100) {
         EXPECT_TRUE(window->PB5->Surface() == atPause) << c.name << ": nothing moves";
-        c.command();
+        c.give();
       }
     };
     waits = 0;

@@ -18,6 +18,7 @@
 
 #include "app/tfhaupt.h"
 #include "app/window_run_host.h"
+#include "data/arrangements.h"
 #include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/canvas.h"
@@ -94,6 +95,23 @@ class WindowTest : public ::testing::Test {
     }
   }
   void StartRun() { Click(window->D1); }
+
+  // A command as the user gives it, named for the test's messages.
+  struct Command {
+    const char* name;
+    std::function<void()> give;
+  };
+  // Every command that stops a run: "Abbruch !", "Zurücksetzen", Esc, another arrangement, an
+  // arrow of the count.
+  std::vector<Command> StoppingCommands() {
+    return {
+        {"Abbruch", [this] { Click(window->D1); }},
+        {"Zuruecksetzen", [this] { Click(window->D2); }},
+        {"Escape", [this] { QTest::keyClick(window->LB1, Qt::Key_Escape); }},
+        {"Arrangement", [this] { ChooseArrangement(kVorsortiert); }},
+        {"count arrow", [this] { Click(window->UpDown1->UpArrow()); }},
+    };
+  }
 
   static bool IsRising() { return std::ranges::is_sorted(DataPositions()); }
 
