@@ -22,10 +22,12 @@ void RunWatch::Watch(Tfhaupt& window) {
   window_ = &window;
   window.installEventFilter(this);
   window.D1->installEventFilter(this);
+  window.M4->installEventFilter(this);
 }
 
 void RunWatch::Unwatch() {
   if (window_ == nullptr) return;
+  window_->M4->removeEventFilter(this);
   window_->D1->removeEventFilter(this);
   window_->removeEventFilter(this);
   window_ = nullptr;
@@ -33,7 +35,10 @@ void RunWatch::Unwatch() {
 
 bool RunWatch::eventFilter(QObject* watched, QEvent* event) {
   if (window_ == nullptr) return false;
-  if (watched == window_->D1 && event->type() == QEvent::MouseButtonRelease && RunState::stop) {
+  // A run starts from a click on "Sortieren", or from F7 ("Schritt") where no run is going on.
+  const bool click = watched == window_->D1 && event->type() == QEvent::MouseButtonRelease;
+  const bool step = watched == window_->M4 && event->type() == QEvent::Shortcut;
+  if ((click || step) && RunState::stop) {
     RunStarting();
   } else if (watched == window_ && event->type() == QEvent::Close) {
     ++closeRequests;

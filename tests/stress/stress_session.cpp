@@ -78,11 +78,11 @@ bool FinishesQuickly(int32_t verfahren, int32_t count) {
 }
 
 constexpr Command kAnyCommand[] = {
-    Command::kSortieren, Command::kZuruecksetzen, Command::kAlgorithm,   Command::kArrangement,
-    Command::kArrowUp,   Command::kArrowDown,     Command::kKeyUp,       Command::kKeyDown,
-    Command::kMaximise,  Command::kRestore,       Command::kResize,      Command::kRepaintPlot,
-    Command::kTempoDrag, Command::kTempoClick,    Command::kTempoKey,    Command::kSeries,
-    Command::kEscape,    Command::kEnde,          Command::kCloseButton,
+    Command::kSortieren,     Command::kZuruecksetzen, Command::kAlgorithm, Command::kArrangement,
+    Command::kArrowUp,       Command::kArrowDown,     Command::kKeyUp,     Command::kKeyDown,
+    Command::kMaximise,      Command::kRestore,       Command::kResize,    Command::kRepaintPlot,
+    Command::kTempoDrag,     Command::kTempoClick,    Command::kTempoKey,  Command::kSeries,
+    Command::kTempoShortcut, Command::kEscape,        Command::kEnde,      Command::kCloseButton,
 };
 // The last three quit when no run is active.
 constexpr int kCommandsThatKeepTheWindow = static_cast<int>(std::size(kAnyCommand)) - 3;

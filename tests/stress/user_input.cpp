@@ -2,6 +2,7 @@
 #include "user_input.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,8 +36,10 @@ constexpr const char* kCommandNames[] = {
     "Sortieren",    "Zuruecksetzen", "algorithm", "arrangement", "arrow up",
     "arrow down",   "key Up",        "key Down",  "Esc",         "Ende",
     "close button", "maximise",      "restore",   "resize",      "repaint plot",
-    "tempo drag",   "tempo click",   "tempo key", "Messreihe",
+    "tempo drag",   "tempo click",   "tempo key", "Messreihe",   "tempo shortcut",
 };
+// The window's keys for the tempo, as kTempoShortcut numbers them.
+constexpr Qt::Key kTempoShortcuts[] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_Plus, Qt::Key_Minus};
 // The slider's keys, as kTempoKey numbers them.
 constexpr Qt::Key kTempoKeys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                   Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
@@ -273,6 +276,12 @@ void UserInput::Now(Tfhaupt& window, const Action& action) {
       if (action.argument % 3 == 1) window.PB5->repaint();
       if (action.argument % 3 == 2) window.update();
       return;
+    case Command::kTempoShortcut: {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : &window,
+                      kTempoShortcuts[action.argument % std::size(kTempoShortcuts)]);
+      return;
+    }
     case Command::kSeries:
       if (action.argument % 4 == 0) QTest::keyClick(&window, Qt::Key_F5);
       if (action.argument % 4 == 2 && window.Messreihe() != nullptr)
