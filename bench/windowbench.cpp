@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the real window on whatever platform Qt runs on (the report runs it under Xvfb):
-//   windowbench startup                  - prints the wall-clock time of the plot's first paint
 //   windowbench run V ARR COUNT          - one run of algorithm V, prints its milliseconds
 //   windowbench stop V ARR COUNT DELAY   - clicks "Abbruch !" DELAY ms into the run, prints the
 //                                          milliseconds from then to the end of the run
@@ -30,7 +29,6 @@
 #include "app/application_setup.h"
 #include "app/tfhaupt.h"
 #include "data/run_state.h"
-#include "first_paint.h"
 #include "paced_window.h"
 #include "platform/stack_limit.h"
 #include "platform/widgets/paint_box.h"
@@ -84,12 +82,6 @@ int main(int argc, char** argv) {
   SetUpApplication();
   const std::string mode = argc > 1 ? argv[1] : "";
   Tfhaupt window;
-  if (mode == "startup") {
-    FirstPaintProbe probe;
-    window.PB5->installEventFilter(&probe);
-    window.show();
-    return QApplication::exec();
-  }
   if (mode == "paced" && (argc == 6 || argc == 7)) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -119,7 +111,7 @@ int main(int argc, char** argv) {
     return Run(window, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), stopAfter);
   }
   std::fprintf(stderr,
-               "usage: windowbench startup | run V ARR COUNT | stop V ARR COUNT DELAY |\n"
+               "usage: windowbench run V ARR COUNT | stop V ARR COUNT DELAY |\n"
                "       paced V ARR COUNT RATE [STEPS] | memory V COUNT RATE |\n"
                "       sleep V COUNT RATE SECONDS | floors\n");
   return 2;
