@@ -47,7 +47,7 @@ void SortRun::SimpleSort(int32_t lo, int32_t hi) {
   for (int32_t b = hi; b >= lo + 1; --b) {
     for (int32_t j = lo; j <= b - 1; ++j) {
       Compared<watched>(j, b);
-      // By call: inlined, the exchange crowds the loop's values out of registers.
+      // By call: this loop measured slower with the exchange inlined.
       if (feld[j] >= feld[b]) ExchangeByCall(j, b);
     }
     if (StoppedAtYieldPoint()) return;

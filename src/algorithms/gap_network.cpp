@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Comb-Sort, Stooge-Sort, Bitonic-Sort and Oet-Sort: their comparisons follow a fixed scheme of
-// distances or pairs, not the values found. They exchange by call: inlined, the exchange made
-// Comb-Sort's loop and the recursive frames of the others slower than the call does.
+// distances or pairs, not the values found. They exchange by call: Comb-Sort's loop and the
+// recursive frames of the others measured slower with the exchange inlined.
 
 #include <utility>
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "platform/widgets/paint_box.h"
@@ -79,7 +80,8 @@ void WindowRunHost::FlushIfAFramePassed() {
 void WindowRunHost::WaitOnTheEventLoop(uint32_t milliseconds) {
   // The timer's event ends the wait if nothing else comes first; without it, the wait sleeps
   // until input comes.
-  if (milliseconds != PlaybackClock::kUntilInput) wakeUp_.start(static_cast<int>(milliseconds));
+  if (milliseconds != PlaybackClock::kUntilInput)
+    wakeUp_.start(static_cast<int>(std::min<uint32_t>(milliseconds, INT_MAX)));
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wakeUp_.stop();
 }

@@ -48,8 +48,8 @@ class SortRun : private RunState {
   void EraseAt(int32_t k);
   void DrawAt(int32_t k);
   void Exchange(int32_t i, int32_t j);
-  // Exchange as a call, for the sorts whose loops or recursive frames an inlined exchange makes
-  // slower: it holds more values than the comparing code around it has registers for.
+  // Exchange as a call, for the sorts that measured slower with it inlined: Comb-Sort's and
+  // Simple-Sort's loops and the recursive frames of Stooge-, Bitonic- and Oet-Sort.
   void ExchangeByCall(int32_t i, int32_t j);
   void Place(int32_t k, int32_t v);
   // Writes the mark held back and tells the canvas of the marks. The run does it before every
