@@ -11,20 +11,20 @@
 #include "run/sort_run.h"
 
 template <OperationEnd end>
-SORT_ALWAYS_INLINE void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
+SORT_ALWAYS_INLINE void SortRun::PaintPoint(MarkColumn x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
   marks.Mark<end>(x, feld[i], color, i);
 }
 
-SORT_ALWAYS_INLINE void SortRun::ErasePoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::ErasePoint(MarkColumn x, int32_t i) {
   PaintPoint<OperationEnd::kGoesOn>(x, i, kWhite);
 }
 
-SORT_ALWAYS_INLINE void SortRun::DrawPoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::DrawPoint(MarkColumn x, int32_t i) {
   PaintPoint<OperationEnd::kGoesOn>(x, i, kNavy);
 }
 
-SORT_ALWAYS_INLINE void SortRun::DrawLastPoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::DrawLastPoint(MarkColumn x, int32_t i) {
   PaintPoint<OperationEnd::kEndsHere>(x, i, kNavy);
 }
 
@@ -57,7 +57,7 @@ SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
     xb = marks.ColumnByQuotientOf(j);
     // Within one column each erasure is painted over by the drawing of the same value at the
     // same place that follows at once, so it need not be written.
-    if (xa != xb) {
+    if (xa.x != xb.x) {
       ErasePoint(xa, i);
       ErasePoint(xb, j);
     }

@@ -41,8 +41,8 @@ class SortRun : private RunState {
   // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
   // test stop. Each ends with DrawPair or DrawAt, whose last mark tells a paced run's log that
   // the operation ends there.
-  void ErasePoint(int32_t x, int32_t i);
-  void DrawPoint(int32_t x, int32_t i);
+  void ErasePoint(MarkColumn x, int32_t i);
+  void DrawPoint(MarkColumn x, int32_t i);
   void ErasePair(int32_t i, int32_t j);
   void DrawPair(int32_t i, int32_t j);
   void EraseAt(int32_t k);
@@ -130,9 +130,9 @@ class SortRun : private RunState {
 
   // Marks the element at position i at column x in the brush colour `color`.
   template <OperationEnd end>
-  void PaintPoint(int32_t x, int32_t i, uint32_t color);
+  void PaintPoint(MarkColumn x, int32_t i, uint32_t color);
   // DrawPoint for the last mark of an element operation.
-  void DrawLastPoint(int32_t x, int32_t i);
+  void DrawLastPoint(MarkColumn x, int32_t i);
 
   // A counted comparison of the values at positions i and j, or of the value at position i with
   // `held`, a value kept outside the positions (a held or sifted value, a pivot). A watched run
@@ -169,8 +169,8 @@ class SortRun : private RunState {
   int32_t breite;
   // The columns of the two marks that ErasePair (or EraseAt) erased, where DrawPair (DrawAt)
   // draws the new ones.
-  int32_t xa = 0;
-  int32_t xb = 0;
+  MarkColumn xa{};
+  MarkColumn xb{};
   // Exchange's temporary.
   int32_t merk = 0;
   // The tick count at the start of the algorithm.

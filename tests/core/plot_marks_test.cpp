@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/run_state.h"
+#include "data/value_set.h"
 #include "platform/canvas.h"
 #include "platform/raster.h"
 #include "plot/geometry.h"
@@ -19,43 +20,68 @@ namespace {
 
 // Marks straight into the pixels must leave exactly what the canvas's clipped FillMark leaves,
 // in any raster the window may have: the plot's own size, cut below (window lower than wide),
-// taller than wide, narrower than the plot, and smaller than a mark. The marks come in random
-// order from places at and near every edge, so that held-back marks meet marks of the same
-// place, of overlapping places and clipped marks.
+// taller than wide, narrower than the plot, and smaller than a mark; each without a margin and
+// with the window's, where the marks at the edges reach into the margin instead. The marks come
+// in random order from places at and near every edge, so that held-back marks meet marks of the
+// same place, of overlapping places and clipped marks: any column and value, and the columns of
+// positions, beyond the plot's last one included, as a run marks them.
 TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
   struct Size {
     int32_t width, height;
   };
   constexpr int32_t kPlotWidth = 698;
+  constexpr int32_t kCount = 200;
   const std::vector<int32_t> columns{-3,  0,   1,   2,   3,   4,   150, 151, 296,
                                      297, 298, 695, 696, 697, 698, 699, 700};
+  const std::vector<int32_t> positions{0, 1, 2, 100, 199, 200, 201, 202, 256, kFeldLength - 1};
   const std::vector<int32_t> values{-1,   0,     14,    15,    30,    1000,  1010,
                                     8765, 19950, 19980, 20000, 20001, 32767, 40000};
+  const std::vector<int32_t> valuesOfARun{0,    14,    15,    30,    1000,  1010,
+                                          8765, 19950, 19980, 20000, 20001, 32767};
   const std::vector<Color> colors{kNavy, kWhite, kBlack};
   std::mt19937 random(20261216);
   const auto pick = [&random](const auto& choices) {
     return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random)];
   };
-  for (const Size size : {Size{699, 699}, Size{699, 400}, Size{699, 900}, Size{300, 699},
-                          Size{3, 699}, Size{699, 2}, Size{0, 0}}) {
-    Raster direct(size.width, size.height);
-    Raster reference(size.width, size.height);
-    Canvas directCanvas(direct);
-    Canvas referenceCanvas(reference);
-    PlotTables tables;
-    PlotMarks marks;
-    marks.Bind(directCanvas, tables, kPlotWidth, 16000);
-    for (int32_t i = 0; i < 20000; ++i) {
-      const int32_t x = pick(columns);
-      const int32_t v = pick(values);
-      const Color color = pick(colors);
-      marks.Mark(x, v, color);
-      referenceCanvas.SetBrushColor(color);
-      referenceCanvas.FillMark(x, ValueRow(kPlotWidth, v));
-      // Now and then the window's turn, and the raster must be complete.
-      if (i % 1000 == 999) {
-        marks.Publish();
-        ASSERT_EQ(direct, reference) << size.width << " x " << size.height << " mark " << i;
+  for (const int32_t margin : {0, kMarkMargin}) {
+    for (const Size size : {Size{699, 699}, Size{699, 400}, Size{699, 900}, Size{300, 699},
+                            Size{3, 699}, Size{699, 2}, Size{0, 0}}) {
+      Raster direct(size.width, size.height, kWhite, margin);
+      Raster reference(size.width, size.height);
+      Canvas directCanvas(direct);
+      Canvas referenceCanvas(reference);
+      PlotTables tables;
+      PlotMarks marks;
+      marks.Bind(directCanvas, tables, kPlotWidth, kCount);
+      for (int32_t i = 0; i < 20000; ++i) {
+        const Color color = pick(colors);
+        int32_t x = 0;
+        int32_t v = 0;
+        const int32_t p = pick(positions);
+        switch (i % 3) {
+          case 0:
+            x = pick(columns);
+            v = pick(values);
+            marks.Mark(x, v, color);
+            break;
+          case 1:
+            x = ColumnByQuotient(kPlotWidth, kCount, p);
+            v = pick(valuesOfARun);
+            marks.Mark(marks.ColumnByQuotientOf(p), v, color);
+            break;
+          default:
+            x = ColumnByProduct(kPlotWidth, kCount, p);
+            v = pick(valuesOfARun);
+            marks.Mark(marks.ColumnByProductOf(p), v, color);
+        }
+        referenceCanvas.SetBrushColor(color);
+        referenceCanvas.FillMark(x, ValueRow(kPlotWidth, v));
+        // Now and then the window's turn, and the raster must be complete.
+        if (i % 1000 == 999) {
+          marks.Publish();
+          ASSERT_EQ(direct, reference)
+              << size.width << " x " << size.height << " margin " << margin << " mark " << i;
+        }
       }
     }
   }
