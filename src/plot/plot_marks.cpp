@@ -6,8 +6,8 @@
 void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count) {
   // A mark still held back would belong to the raster as it was: Publish comes first. Marks
   // written before it still count as written.
-  marked_ = marked_ || held_.at != kNothingHeld;
-  held_.at = kNothingHeld;
+  marked_ = marked_ || held_.At() != kNothingHeld;
+  held_ = HeldMark::Of(kNothingHeld, kWhite);
   sink_ = nullptr;
   canvas_ = &canvas;
   Raster& raster = canvas.Target();
@@ -22,8 +22,8 @@ void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t 
 
 void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count) {
   static const std::vector<int32_t> allClipped(kRows, kClipped);
-  marked_ = marked_ || held_.at != kNothingHeld;
-  held_.at = kNothingHeld;
+  marked_ = marked_ || held_.At() != kNothingHeld;
+  held_ = HeldMark::Of(kNothingHeld, kWhite);
   sink_ = &sink;
   canvas_ = nullptr;
   buffer_ = nullptr;
@@ -48,11 +48,11 @@ void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position,
 }
 
 void PlotMarks::WriteHeld() {
-  if (held_.at != kNothingHeld) {
+  if (held_.At() != kNothingHeld) {
     Write(held_);
     marked_ = true;
   }
-  held_.at = kNothingHeld;
+  held_ = HeldMark::Of(kNothingHeld, kWhite);
 }
 
 void PlotMarks::Publish() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/canvas.h"
@@ -28,8 +30,8 @@ class PlotMarks {
   void BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count);
 
   // The column of position p of the value array, 0 <= p < kFeldLength: a lookup without a test.
-  MarkColumn ColumnByQuotientOf(int32_t p) const { return quotientColumns_[p]; }
-  MarkColumn ColumnByProductOf(int32_t p) const { return productColumns_[p]; }
+  const MarkColumn& ColumnByQuotientOf(int32_t p) const { return quotientColumns_[p]; }
+  const MarkColumn& ColumnByProductOf(int32_t p) const { return productColumns_[p]; }
   int32_t RowOf(int32_t v) const { return scale_->RowOf(v); }
 
   // The mark of value v at `column` in `color`, for a column from ColumnByQuotientOf or
@@ -46,9 +48,43 @@ class PlotMarks {
       MarkClipped(column.x, v, color, position, end);
       return;
     }
-    const HeldMark mark{at, color};
-    if (mark.at != held_.at) Write(held_);
-    held_ = mark;
+    if (at != held_.At()) Write(held_);
+    held_ = HeldMark::Of(at, color);
+  }
+  // One of the marks of an element operation, with what Mark takes; the column as it stands in
+  // the tables, so that its x is only read where a mark needs it, off the common path.
+  struct Pending {
+    const MarkColumn* column;
+    int32_t v;
+    Color color;
+    int32_t position;
+  };
+  // The marks of one element operation in order, as Mark would make them one by one, the last
+  // with `end`: a run's moves and exchanges. All of them together take one test, and the mark
+  // held back between them stays in registers.
+  template <OperationEnd end, size_t n>
+  void MarkAll(const std::array<Pending, n>& marks) {
+    std::array<int32_t, n> at;
+    int32_t anyOutside = 0;
+    for (size_t i = 0; i < n; ++i) {
+      at[i] = rowOffsets_[marks[i].v] + marks[i].column->left;
+      anyOutside |= at[i];
+    }
+    if (anyOutside < 0) [[unlikely]] {
+      // One by one, each on its own path.
+      for (size_t i = 0; i + 1 < n; ++i)
+        Mark(*marks[i].column, marks[i].v, marks[i].color, marks[i].position);
+      Mark<end>(*marks[n - 1].column, marks[n - 1].v, marks[n - 1].color, marks[n - 1].position);
+      return;
+    }
+    // Locals: the pixel stores could otherwise be taken to change the row length.
+    Color* const buffer = buffer_;
+    const int32_t stride = stride_;
+    if (at[0] != held_.At()) Write(held_);
+    for (size_t i = 1; i < n; ++i) {
+      if (at[i] != at[i - 1]) WriteMark(buffer + at[i - 1], stride, marks[i - 1].color);
+    }
+    held_ = HeldMark::Of(at[n - 1], marks[n - 1].color);
   }
   // The same for any column x and value v.
   void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
@@ -71,17 +107,23 @@ class PlotMarks {
 
   void MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end);
 
+  // The mark held back: the offset of its top left corner from the buffer's first pixel, or
+  // kNothingHeld, and its colour, in one word, so that holding a mark takes one store.
   struct HeldMark {
-    // The offset of the mark's top left corner from the buffer's first pixel, or kNothingHeld.
-    int32_t at;
-    Color color;
+    uint64_t word;
+
+    static HeldMark Of(int32_t at, Color color) {
+      return {static_cast<uint32_t>(at) | static_cast<uint64_t>(color) << 32};
+    }
+    int32_t At() const { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
+    Color ColorOf() const { return static_cast<Color>(word >> 32); }
   };
 
   // Whether anything was written is left to WriteHeld: a mark written here was replaced by a
   // mark held now, which WriteHeld writes and counts.
   void Write(HeldMark mark) {
-    if (mark.at == kNothingHeld) return;
-    WriteMark(buffer_ + mark.at, stride_, mark.color);
+    if (mark.At() == kNothingHeld) return;
+    WriteMark(buffer_ + mark.At(), stride_, mark.ColorOf());
   }
   void WriteHeld();
 
@@ -96,5 +138,5 @@ class PlotMarks {
   Color* buffer_ = nullptr;
   int32_t stride_ = 0;
   bool marked_ = false;
-  HeldMark held_{kNothingHeld, kWhite};
+  HeldMark held_ = HeldMark::Of(kNothingHeld, kWhite);
 };

@@ -51,29 +51,35 @@ SORT_ALWAYS_INLINE void SortRun::DrawAt(int32_t k) {
   DrawLastPoint(xa, k);
 }
 
+// Exchange and Place move the values first and draw after, all marks of the operation at once,
+// each with the value it shows.
 SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
-  if (canvas != nullptr) {
-    xa = marks.ColumnByQuotientOf(i);
-    xb = marks.ColumnByQuotientOf(j);
-    // Within one column each erasure is painted over by the drawing of the same value at the
-    // same place that follows at once, so it need not be written.
-    if (xa.x != xb.x) {
-      ErasePoint(xa, i);
-      ErasePoint(xb, j);
-    }
-  }
-  merk = feld[i];
-  feld[i] = feld[j];
-  feld[j] = merk;
-  // Counted before the drawing, as Place and Select-Sort count theirs: a paced run's log takes
-  // the counts at an operation's last mark as the counts after it.
+  const int32_t vi = feld[i];
+  const int32_t vj = feld[j];
+  merk = vi;
+  feld[i] = vj;
+  feld[j] = vi;
+  // Counted before the drawing, as Select-Sort counts its own: a paced run's log takes the counts
+  // at an operation's last mark as the counts after it.
   tauschungen += 2;
-  DrawPair(i, j);
+  if (canvas == nullptr) return;
+  const MarkColumn* a = &marks.ColumnByQuotientOf(i);
+  const MarkColumn* b = &marks.ColumnByQuotientOf(j);
+  // Within one column each erasure is painted over by the drawing of the same value at the
+  // same place that follows at once, so it need not be written.
+  if (a->x == b->x) {
+    marks.MarkAll<OperationEnd::kEndsHere, 2>({{{a, vj, kNavy, i}, {b, vi, kNavy, j}}});
+    return;
+  }
+  marks.MarkAll<OperationEnd::kEndsHere, 4>(
+      {{{a, vi, kWhite, i}, {b, vj, kWhite, j}, {a, vj, kNavy, i}, {b, vi, kNavy, j}}});
 }
 
 SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
-  EraseAt(k);
+  const int32_t old = feld[k];
   feld[k] = v;
   tauschungen += 1;
-  DrawAt(k);
+  if (canvas == nullptr) return;
+  const MarkColumn* column = &marks.ColumnByProductOf(k);
+  marks.MarkAll<OperationEnd::kEndsHere, 2>({{{column, old, kWhite, k}, {column, v, kNavy, k}}});
 }
