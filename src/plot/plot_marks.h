@@ -51,32 +51,26 @@ class PlotMarks {
     if (at != held_.At()) Write(held_);
     held_ = HeldMark::Of(at, color);
   }
-  // One of the marks of an element operation, with what Mark takes; the column as it stands in
-  // the tables, so that its x is only read where a mark needs it, off the common path.
+  // One of the marks of an element operation: the `left` of its column, its value and colour.
   struct Pending {
-    const MarkColumn* column;
+    int32_t left;
     int32_t v;
     Color color;
-    int32_t position;
   };
-  // The marks of one element operation in order, as Mark would make them one by one, the last
-  // with `end`: a run's moves and exchanges. All of them together take one test, and the mark
-  // held back between them stays in registers.
-  template <OperationEnd end, size_t n>
-  void MarkAll(const std::array<Pending, n>& marks) {
+  // The marks of one element operation in order, as Mark would make them one by one, if all of
+  // them lie within the buffer; tells whether they did, and makes none if not, which leaves them
+  // to Mark. All of them together take one test, and the mark held back between them stays in
+  // registers: a run's moves and exchanges.
+  template <size_t n>
+  bool MarkAllWithin(const std::array<Pending, n>& marks) {
     std::array<int32_t, n> at;
     int32_t anyOutside = 0;
     for (size_t i = 0; i < n; ++i) {
-      at[i] = rowOffsets_[marks[i].v] + marks[i].column->left;
+      at[i] = rowOffsets_[marks[i].v] + marks[i].left;
       anyOutside |= at[i];
     }
-    if (anyOutside < 0) [[unlikely]] {
-      // One by one, each on its own path.
-      for (size_t i = 0; i + 1 < n; ++i)
-        Mark(*marks[i].column, marks[i].v, marks[i].color, marks[i].position);
-      Mark<end>(*marks[n - 1].column, marks[n - 1].v, marks[n - 1].color, marks[n - 1].position);
-      return;
-    }
+    if (anyOutside < 0) [[unlikely]]
+      return false;
     // Locals: the pixel stores could otherwise be taken to change the row length.
     Color* const buffer = buffer_;
     const int32_t stride = stride_;
@@ -85,6 +79,7 @@ class PlotMarks {
       if (at[i] != at[i - 1]) WriteMark(buffer + at[i - 1], stride, marks[i - 1].color);
     }
     held_ = HeldMark::Of(at[n - 1], marks[n - 1].color);
+    return true;
   }
   // The same for any column x and value v.
   void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {

@@ -51,28 +51,36 @@ SORT_ALWAYS_INLINE void SortRun::DrawAt(int32_t k) {
   DrawLastPoint(xa, k);
 }
 
-// Exchange and Place move the values first and draw after, all marks of the operation at once,
-// each with the value it shows.
+// Exchange and Place draw all marks of the operation at once, each with the value it shows:
+// between single marks, a store into the value array would make the compiler take the mark held
+// back as changed, as both are 32-bit integers.
 SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
   const int32_t vi = feld[i];
   const int32_t vj = feld[j];
   merk = vi;
   feld[i] = vj;
-  feld[j] = vi;
   // Counted before the drawing, as Select-Sort counts its own: a paced run's log takes the counts
   // at an operation's last mark as the counts after it.
   tauschungen += 2;
-  if (canvas == nullptr) return;
-  const MarkColumn* a = &marks.ColumnByQuotientOf(i);
-  const MarkColumn* b = &marks.ColumnByQuotientOf(j);
+  if (canvas != nullptr) MarkExchange(i, j, vi, vj);
+  // Stored apart from the other: together, the compiler makes the exchange of neighbours one
+  // 8-byte load and store, which the overlapping load of the next exchange of neighbours cannot
+  // take from the store, and must wait for.
+  feld[j] = vi;
+}
+
+SORT_ALWAYS_INLINE void SortRun::MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj) {
+  const MarkColumn& a = marks.ColumnByQuotientOf(i);
+  const MarkColumn& b = marks.ColumnByQuotientOf(j);
   // Within one column each erasure is painted over by the drawing of the same value at the
   // same place that follows at once, so it need not be written.
-  if (a->x == b->x) {
-    marks.MarkAll<OperationEnd::kEndsHere, 2>({{{a, vj, kNavy, i}, {b, vi, kNavy, j}}});
-    return;
-  }
-  marks.MarkAll<OperationEnd::kEndsHere, 4>(
-      {{{a, vi, kWhite, i}, {b, vj, kWhite, j}, {a, vj, kNavy, i}, {b, vi, kNavy, j}}});
+  const bool drawn = a.x == b.x
+                         ? marks.MarkAllWithin<2>({{{a.left, vj, kNavy}, {b.left, vi, kNavy}}})
+                         : marks.MarkAllWithin<4>({{{a.left, vi, kWhite},
+                                                    {b.left, vj, kWhite},
+                                                    {a.left, vj, kNavy},
+                                                    {b.left, vi, kNavy}}});
+  if (!drawn) MarkExchangeOneByOne(i, j, vi, vj);
 }
 
 SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
@@ -80,6 +88,7 @@ SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
   feld[k] = v;
   tauschungen += 1;
   if (canvas == nullptr) return;
-  const MarkColumn* column = &marks.ColumnByProductOf(k);
-  marks.MarkAll<OperationEnd::kEndsHere, 2>({{{column, old, kWhite, k}, {column, v, kNavy, k}}});
+  const int32_t left = marks.ColumnByProductOf(k).left;
+  if (!marks.MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}}))
+    MarkPlaceOneByOne(k, old, v);
 }

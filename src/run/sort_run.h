@@ -133,6 +133,12 @@ class SortRun : private RunState {
   void PaintPoint(MarkColumn x, int32_t i, uint32_t color);
   // DrawPoint for the last mark of an element operation.
   void DrawLastPoint(MarkColumn x, int32_t i);
+  // Exchange's marks: values vi and vj, now at positions j and i.
+  void MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj);
+  // The marks of an exchange or a move one by one, when one of them reaches past the raster's
+  // buffer: out of line, so that the algorithms' loops keep to the common path's size.
+  void MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj);
+  void MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v);
 
   // A counted comparison of the values at positions i and j, or of the value at position i with
   // `held`, a value kept outside the positions (a held or sifted value, a pivot). A watched run
@@ -178,13 +184,15 @@ class SortRun : private RunState {
   // The run's time in milliseconds, once it has ended.
   uint32_t elapsed = 0;
   int32_t verfahren;
+  // Stooge-Sort counts every call in it: before the marks, where its runs measured faster than
+  // behind them.
+  StoogeSilence stoogeSilence;
   PlotMarks marks;
   // The host's pacer, or null; `paced` while the run's marks go into its log.
   Pacer* pacer;
   bool paced = false;
   // Whether the run was paced at any time.
   bool wasPaced = false;
-  StoogeSilence stoogeSilence;
 };
 
 // The element operations are defined inline, for the algorithms' inner loops.
