@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "data/arrangements.h"
 #include "data/run_state.h"
 #include "data/value_set.h"
 #include "platform/canvas.h"
@@ -12,7 +13,9 @@
 #include "plot/geometry.h"
 #include "plot/plot_marks.h"
 #include "plot/plot_tables.h"
+#include "run/algorithm_table.h"
 #include "run/sort_run.h"
+#include "support/case_names.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"
 
@@ -24,7 +27,7 @@ namespace {
 // with the window's, where the marks at the edges reach into the margin instead. The marks come
 // in random order from places at and near every edge, so that held-back marks meet marks of the
 // same place, of overlapping places and clipped marks: any column and value, and the columns of
-// positions, beyond the plot's last one included, as a run marks them.
+// positions, beyond the plot's last one included, as a run marks them, one by one and four at once.
 TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
   struct Size {
     int32_t width, height;
@@ -58,7 +61,7 @@ TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
         int32_t x = 0;
         int32_t v = 0;
         const int32_t p = pick(positions);
-        switch (i % 3) {
+        switch (i % 4) {
           case 0:
             x = pick(columns);
             v = pick(values);
@@ -69,10 +72,37 @@ TEST(PlotMarks, MarksLeaveWhatTheCanvassFillMarkLeaves) {
             v = pick(valuesOfARun);
             marks.Mark(marks.ColumnByQuotientOf(p), v, color);
             break;
-          default:
+          case 2:
             x = ColumnByProduct(kPlotWidth, kCount, p);
             v = pick(valuesOfARun);
             marks.Mark(marks.ColumnByProductOf(p), v, color);
+            break;
+          default: {
+            // An exchange of positions p and q: all four marks at once, or one by one if one of
+            // them reaches past the buffer, as a run makes them. The last is left to the
+            // reference's fill below.
+            const int32_t q = pick(positions);
+            const MarkColumn& a = marks.ColumnByQuotientOf(p);
+            const MarkColumn& b = marks.ColumnByQuotientOf(q);
+            const int32_t w = pick(valuesOfARun);
+            v = pick(valuesOfARun);
+            if (!marks.MarkAllWithin<4>({{{a.left, v, kWhite},
+                                          {b.left, w, kWhite},
+                                          {a.left, w, color},
+                                          {b.left, v, color}}})) {
+              marks.Mark(a, v, kWhite);
+              marks.Mark(b, w, kWhite);
+              marks.Mark(a, w, color);
+              marks.Mark(b, v, color);
+            }
+            const int32_t xa = ColumnByQuotient(kPlotWidth, kCount, p);
+            x = ColumnByQuotient(kPlotWidth, kCount, q);
+            referenceCanvas.SetBrushColor(kWhite);
+            referenceCanvas.FillMark(xa, ValueRow(kPlotWidth, v));
+            referenceCanvas.FillMark(x, ValueRow(kPlotWidth, w));
+            referenceCanvas.SetBrushColor(color);
+            referenceCanvas.FillMark(xa, ValueRow(kPlotWidth, w));
+          }
         }
         referenceCanvas.SetBrushColor(color);
         referenceCanvas.FillMark(x, ValueRow(kPlotWidth, v));
@@ -143,5 +173,41 @@ TEST_F(MarksAcrossDispatches, TheCanvasLearnsOfTheMarksBeforeEveryDispatchAndAtT
   RunAlgorithm(host, kBubbleSort2);
   EXPECT_EQ(canvas.DirtyRect(), (PixelRect{0, 0, 698, 698}));
 }
+
+// A run's marks on the window's surface, whose margin takes the marks at the plot's edges, leave
+// the visible plot exactly as on a raster without one, where each of them is clipped: every
+// algorithm, with columns at both edges, values at the top and the bottom, and for Bitonic-Sort
+// positions beyond the plot's right edge.
+class MarksInTheMargin : public RunFixture, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(MarksInTheMargin, LeaveThePlotAsClippedMarksDo) {
+  struct Case {
+    int32_t count;
+    int32_t arrangement;
+  };
+  for (const Case c : {Case{7, kUnsortiert}, Case{200, kUnsortiert}, Case{600, kEntgegengesetzt}}) {
+    Generate(c.count, c.arrangement);
+    const sfeld input = feld;
+    ScriptedHost withMargin(698);
+    withMargin.RepaintWholePlot();
+    RunAlgorithm(withMargin, GetParam());
+    feld = input;
+    ScriptedHost withoutMargin(698, 0);
+    withoutMargin.RepaintWholePlot();
+    RunAlgorithm(withoutMargin, GetParam());
+    EXPECT_EQ(withMargin.Plot(), withoutMargin.Plot()) << c.count << " values";
+  }
+}
+
+std::vector<int32_t> EveryAlgorithmNumber() {
+  std::vector<int32_t> numbers;
+  for (const Algorithm& algorithm : kAlgorithms)
+    numbers.push_back(algorithm.number);
+  return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAlgorithm, MarksInTheMargin,
+                         ::testing::ValuesIn(EveryAlgorithmNumber()),
+                         [](const auto& info) { return AlgorithmName(info.param); });
 
 }  // namespace
