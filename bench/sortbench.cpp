@@ -32,7 +32,8 @@ class BenchHost : public RunHost {
  public:
   explicit BenchHost(bool animated) {
     if (!animated) return;
-    raster_.emplace(kBenchPlotWidth, kBenchPlotWidth);
+    // The window's surface: its margin decides which marks take the common path.
+    raster_.emplace(kBenchPlotWidth, kBenchPlotWidth, kWhite, kMarkMargin);
     canvas_.emplace(*raster_);
   }
 

@@ -10,8 +10,8 @@
 enum class PenStyle { kSolid, kClear };
 
 // Drawing on a raster with the rectangle rules the plot is built on. Every write is clipped to
-// the raster and widens the dirty rectangle, which the owner of the raster takes to bring the
-// changed pixels to the screen.
+// the raster's visible block, never reaching its margin, and widens the dirty rectangle, which the
+// owner of the raster takes to bring the changed pixels to the screen.
 class Canvas {
  public:
   explicit Canvas(Raster& target) : target_(&target) {}
@@ -33,7 +33,7 @@ class Canvas {
       Fill(x - 2, y - 2, x + 2, y + 2, brush_);
       return;
     }
-    WriteMark(target_->Row(y - 2) + (x - 2), width, brush_);
+    WriteMark(target_->Row(y - 2) + (x - 2), target_->Stride(), brush_);
     Touch(x - 2, y - 2, x + 2, y + 2);
   }
 

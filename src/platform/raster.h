@@ -37,29 +37,40 @@ inline void WriteMark(Color* topLeft, int32_t stride, Color color) {
   }
 }
 
-// A width x height block of 32-bit pixels, row after row. New rasters are white, like the
-// off-screen bitmaps the plot is built in.
+// The margin round the plot's surface: as wide as a mark reaches past its centre, so that a
+// mark centred on any pixel of the plot, its edges included, lies within the buffer.
+inline constexpr int32_t kMarkMargin = 2;
+
+// A width x height block of 32-bit pixels, row after row, optionally inside a margin of hidden
+// pixels on every side. Coordinates count from the visible block's top left pixel; the margin
+// lies at -margin..-1 and width..width+margin-1 (rows likewise), and rows are `Stride()` pixels
+// apart. Everything but the plot's marks keeps to the visible block: Fill clips to it, and two
+// rasters are equal when their visible blocks are. New rasters are white, like the off-screen
+// bitmaps the plot is built in.
 class Raster {
  public:
   Raster() = default;
-  Raster(int32_t width, int32_t height, Color fill = kWhite);
+  Raster(int32_t width, int32_t height, Color fill = kWhite, int32_t margin = 0);
 
+  // Keeps the margin.
   void Resize(int32_t width, int32_t height, Color fill = kWhite);
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  Color Pixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
-  void SetPixel(int32_t x, int32_t y, Color c) { pixels_[Index(x, y)] = c; }
-  // Fills the part of `area` that lies inside the raster and gives that part, empty if none.
-  // Inline: the plot's marks at the raster's edges come this way.
+  int32_t Margin() const { return margin_; }
+  int32_t Stride() const { return stride_; }
+  Color Pixel(int32_t x, int32_t y) const { return Row(y)[x]; }
+  void SetPixel(int32_t x, int32_t y, Color c) { Row(y)[x] = c; }
+  // Fills the part of `area` that lies inside the visible block and gives that part, empty if
+  // none. Inline: the plot's marks at the raster's edges come this way.
   PixelRect Fill(PixelRect area, Color color) {
     area.left = std::max(area.left, 0);
     area.top = std::max(area.top, 0);
     area.right = std::min(area.right, width_);
     area.bottom = std::min(area.bottom, height_);
     if (area.IsEmpty()) return {};
-    // The row length as a local: the pixel stores could otherwise alias width_.
-    const int32_t stride = width_;
+    // The row length as a local: the pixel stores could otherwise alias stride_.
+    const int32_t stride = stride_;
     Color* row = Row(area.top);
     for (int32_t y = area.top; y < area.bottom; ++y, row += stride) {
       for (int32_t x = area.left; x < area.right; ++x)
@@ -67,19 +78,22 @@ class Raster {
     }
     return area;
   }
-  Color* Row(int32_t y) { return pixels_.data() + Index(0, y); }
-  const Color* Row(int32_t y) const { return pixels_.data() + Index(0, y); }
-  Color* Bits() { return pixels_.data(); }
-  const Color* Bits() const { return pixels_.data(); }
+  // Row y from its visible column 0; -margin..height+margin-1 are in the buffer.
+  Color* Row(int32_t y) { return Bits() + static_cast<ptrdiff_t>(y) * stride_; }
+  const Color* Row(int32_t y) const { return Bits() + static_cast<ptrdiff_t>(y) * stride_; }
+  // The visible block's top left pixel.
+  Color* Bits() { return pixels_.data() + origin_; }
+  const Color* Bits() const { return pixels_.data() + origin_; }
 
-  bool operator==(const Raster&) const = default;
+  // Compares the visible blocks only: the margin is never shown.
+  bool operator==(const Raster& other) const;
 
  private:
-  size_t Index(int32_t x, int32_t y) const {
-    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
-  }
-
   int32_t width_ = 0;
   int32_t height_ = 0;
+  int32_t margin_ = 0;
+  int32_t stride_ = 0;
+  // The index of the visible block's top left pixel in pixels_.
+  size_t origin_ = 0;
   std::vector<Color> pixels_;
 };

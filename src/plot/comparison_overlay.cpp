@@ -25,9 +25,7 @@ void ComparisonOverlay::Draw(Canvas& canvas) {
     if (p.x < 0 || p.y < 0 || p.x >= raster.Width() || p.y >= raster.Height()) continue;
     // A pixel that a ring and a line share is kept twice; the second keeps the overlay's colour,
     // which putting back in reverse order undoes first.
-    kept_.push_back(
-        {static_cast<size_t>(p.y) * static_cast<size_t>(raster.Width()) + static_cast<size_t>(p.x),
-         raster.Pixel(p.x, p.y)});
+    kept_.push_back({p, raster.Pixel(p.x, p.y)});
     raster.SetPixel(p.x, p.y, kCompared);
   }
   if (!kept_.empty()) canvas.AddChange({0, 0, raster.Width(), raster.Height()});
@@ -35,9 +33,11 @@ void ComparisonOverlay::Draw(Canvas& canvas) {
 
 void ComparisonOverlay::Restore(Canvas& canvas) {
   Raster& raster = canvas.Target();
-  const size_t size = static_cast<size_t>(raster.Width()) * static_cast<size_t>(raster.Height());
-  for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept)
-    if (kept->index < size) raster.Bits()[kept->index] = kept->color;
+  // The raster may have shrunk since: pixels no longer in it have nothing to put back.
+  for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+    const Pixel p = kept->at;
+    if (p.x < raster.Width() && p.y < raster.Height()) raster.SetPixel(p.x, p.y, kept->color);
+  }
   if (!kept_.empty()) canvas.AddChange({0, 0, raster.Width(), raster.Height()});
   Clear();
 }

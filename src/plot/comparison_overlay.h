@@ -36,7 +36,7 @@ class ComparisonOverlay {
     int32_t y;
   };
   struct Kept {
-    size_t index;
+    Pixel at;
     Color color;
   };
 

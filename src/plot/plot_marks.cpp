@@ -1,32 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/plot_marks.h"
 
-#include <algorithm>
 #include <vector>
 
 void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count) {
-  // A mark still held back would belong to the raster as it was: Publish comes first.
-  held_.at = kNothingHeld;
+  // A mark still held back would belong to the raster as it was: Publish comes first. Marks
+  // written before it still count as written.
+  marked_ = marked_ || held_.At() != kNothingHeld;
+  held_ = HeldMark::Of(kNothingHeld, kWhite);
   sink_ = nullptr;
   canvas_ = &canvas;
   Raster& raster = canvas.Target();
-  origin_ = raster.Bits();
-  stride_ = raster.Width();
-  lastUnclippedLeft_ = static_cast<uint32_t>(std::max(raster.Width() - 4, 0));
+  buffer_ = raster.Row(-raster.Margin()) - raster.Margin();
+  stride_ = raster.Stride();
   scale_ = &tables.Prepare(raster, width, count);
+  tables_ = &tables;
   rowOffsets_ = tables.RowOffsets();
+  quotientColumns_ = tables.QuotientColumns();
+  productColumns_ = tables.ProductColumns();
 }
 
 void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count) {
   static const std::vector<int32_t> allClipped(kRows, kClipped);
-  held_.at = kNothingHeld;
+  marked_ = marked_ || held_.At() != kNothingHeld;
+  held_ = HeldMark::Of(kNothingHeld, kWhite);
   sink_ = &sink;
   canvas_ = nullptr;
-  origin_ = nullptr;
+  buffer_ = nullptr;
   stride_ = 0;
-  lastUnclippedLeft_ = 0;
   scale_ = &tables.PrepareScale(width, count);
+  tables_ = &tables;
   rowOffsets_ = allClipped.data();
+  quotientColumns_ = tables.QuotientColumns();
+  productColumns_ = tables.ProductColumns();
 }
 
 void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) {
@@ -42,8 +48,11 @@ void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position,
 }
 
 void PlotMarks::WriteHeld() {
-  Write(held_);
-  held_.at = kNothingHeld;
+  if (held_.At() != kNothingHeld) {
+    Write(held_);
+    marked_ = true;
+  }
+  held_ = HeldMark::Of(kNothingHeld, kWhite);
 }
 
 void PlotMarks::Publish() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/canvas.h"
@@ -11,10 +13,12 @@
 
 // The marks of one run, written straight into the plot's pixels. A mark is the canvas's 4 x 4
 // FillMark; this class only makes the common case cheap: binding prepares the tables for the
-// run's width and count and the raster as it is at that moment, so that a mark inside the
-// raster costs two lookups and four short row writes. Marks across the raster's edges take a
-// path of their own, clipped by the raster as the canvas's fills are. It is kept lean too: the
-// first levels of a heap lie in the leftmost columns, where every mark reaches past the left edge.
+// run's width and count and the raster as it is at that moment, so that a mark costs a column
+// and a row offset from the tables, one test of their sum and four short row writes. On a
+// raster with a margin of kMarkMargin, as the window's plot has, a mark at the plot's edges
+// lies within the buffer and takes that path too; the margin is never shown. Marks that reach
+// past the buffer (Bitonic-Sort's padding, the columns of the positions beyond the plot) take a
+// path of their own, clipped to the visible block as the canvas's fills are.
 //
 // Binding is only valid until the next message dispatch: the window may resize the raster and a
 // nested run may regenerate the value set there. A run binds again after every dispatch.
@@ -25,31 +29,70 @@ class PlotMarks {
   // marks leave the common path on the test that is there anyway.
   void BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count);
 
-  int32_t ColumnByQuotientOf(int32_t p) const { return scale_->ColumnByQuotientOf(p); }
-  int32_t ColumnByProductOf(int32_t p) const { return scale_->ColumnByProductOf(p); }
+  // The column of position p of the value array, 0 <= p < kFeldLength: a lookup without a test.
+  const MarkColumn& ColumnByQuotientOf(int32_t p) const { return quotientColumns_[p]; }
+  const MarkColumn& ColumnByProductOf(int32_t p) const { return productColumns_[p]; }
   int32_t RowOf(int32_t v) const { return scale_->RowOf(v); }
 
-  // The mark of value v at column x in `color`; `position`, the element whose value it shows,
-  // and `end`, whether it ends its element operation, matter only to a sink: a compile-time
-  // argument, so that the raster's path does not even test it. The last mark is held back: one
-  // that the next mark paints over at the same place is never written, since nothing can look at
-  // the raster in between. That spares the erasure of a value just drawn, as an insertion's shift
-  // does it.
+  // The mark of value v at `column` in `color`, for a column from ColumnByQuotientOf or
+  // ColumnByProductOf and a value of the value array, 0 <= v < PlotTables::kRows (the values and
+  // the padding). `position`, the element whose value it shows, and `end`, whether it ends its
+  // element operation, matter only to a sink: a compile-time argument, so that the raster's path
+  // does not even test it. The last mark is held back: one that the next mark paints over at the
+  // same place is never written, since nothing can look at the raster in between. That spares
+  // the erasure of a value just drawn, as an insertion's shift does it.
   template <OperationEnd end = OperationEnd::kGoesOn>
-  void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
-    const int32_t offset = static_cast<uint32_t>(v) < kRows ? rowOffsets_[v] : kClipped;
-    if (offset == kClipped || static_cast<uint32_t>(x - 2) > lastUnclippedLeft_) {
-      MarkClipped(x, v, color, position, end);
+  void Mark(MarkColumn column, int32_t v, Color color, int32_t position = -1) {
+    const int32_t at = rowOffsets_[v] + column.left;
+    if (at < 0) {
+      MarkClipped(column.x, v, color, position, end);
       return;
     }
-    const HeldMark mark{offset + (x - 2), color};
-    if (mark.at != held_.at) Write(held_);
-    held_ = mark;
+    if (at != held_.At()) Write(held_);
+    held_ = HeldMark::Of(at, color);
+  }
+  // One of the marks of an element operation: the `left` of its column, its value and colour.
+  struct Pending {
+    int32_t left;
+    int32_t v;
+    Color color;
+  };
+  // The marks of one element operation in order, as Mark would make them one by one, if all of
+  // them lie within the buffer; tells whether they did, and makes none if not, which leaves them
+  // to Mark. All of them together take one test, and the mark held back between them stays in
+  // registers: a run's moves and exchanges.
+  template <size_t n>
+  bool MarkAllWithin(const std::array<Pending, n>& marks) {
+    std::array<int32_t, n> at;
+    int32_t anyOutside = 0;
+    for (size_t i = 0; i < n; ++i) {
+      at[i] = rowOffsets_[marks[i].v] + marks[i].left;
+      anyOutside |= at[i];
+    }
+    if (anyOutside < 0) [[unlikely]]
+      return false;
+    // Locals: the pixel stores could otherwise be taken to change the row length.
+    Color* const buffer = buffer_;
+    const int32_t stride = stride_;
+    if (at[0] != held_.At()) Write(held_);
+    for (size_t i = 1; i < n; ++i) {
+      if (at[i] != at[i - 1]) WriteMark(buffer + at[i - 1], stride, marks[i - 1].color);
+    }
+    held_ = HeldMark::Of(at[n - 1], marks[n - 1].color);
+    return true;
+  }
+  // The same for any column x and value v.
+  void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
+    if (static_cast<uint32_t>(v) >= static_cast<uint32_t>(kRows)) {
+      MarkClipped(x, v, color, position, OperationEnd::kGoesOn);
+      return;
+    }
+    Mark(MarkColumn{x, tables_->LeftOf(x)}, v, color, position);
   }
 
   // Writes the mark held back, and hands the marks written since the last call to the canvas:
-  // it takes them as a change of the whole raster, which is what a display-rate flush of a
-  // running sort copies anyway. Due before anything else reads or paints the raster.
+  // it takes them as a change of the whole visible raster, which is what a display-rate flush
+  // of a running sort copies anyway. Due before anything else reads or paints the raster.
   void Publish();
 
  private:
@@ -59,27 +102,36 @@ class PlotMarks {
 
   void MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end);
 
+  // The mark held back: the offset of its top left corner from the buffer's first pixel, or
+  // kNothingHeld, and its colour, in one word, so that holding a mark takes one store.
   struct HeldMark {
-    // The pixel index of the mark's top left corner, or kNothingHeld.
-    int32_t at;
-    Color color;
+    uint64_t word;
+
+    static HeldMark Of(int32_t at, Color color) {
+      return {static_cast<uint32_t>(at) | static_cast<uint64_t>(color) << 32};
+    }
+    int32_t At() const { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
+    Color ColorOf() const { return static_cast<Color>(word >> 32); }
   };
 
+  // Whether anything was written is left to WriteHeld: a mark written here was replaced by a
+  // mark held now, which WriteHeld writes and counts.
   void Write(HeldMark mark) {
-    if (mark.at == kNothingHeld) return;
-    WriteMark(origin_ + mark.at, stride_, mark.color);
-    marked_ = true;
+    if (mark.At() == kNothingHeld) return;
+    WriteMark(buffer_ + mark.At(), stride_, mark.ColorOf());
   }
   void WriteHeld();
 
   const PlotScale* scale_ = nullptr;
+  const PlotTables* tables_ = nullptr;
   const int32_t* rowOffsets_ = nullptr;
+  const MarkColumn* quotientColumns_ = nullptr;
+  const MarkColumn* productColumns_ = nullptr;
   Canvas* canvas_ = nullptr;
   MarkSink* sink_ = nullptr;
-  Color* origin_ = nullptr;
+  // The raster's first pixel, margin included, and its row length.
+  Color* buffer_ = nullptr;
   int32_t stride_ = 0;
-  // A mark whose left column x - 2 is at most this lies within the raster's width.
-  uint32_t lastUnclippedLeft_ = 0;
   bool marked_ = false;
-  HeldMark held_{kNothingHeld, kWhite};
+  HeldMark held_ = HeldMark::Of(kNothingHeld, kWhite);
 };

@@ -21,6 +21,7 @@ class PlotScale {
   }
 
   int32_t Width() const { return width_; }
+  int32_t Count() const { return count_; }
 
   int32_t ColumnByQuotientOf(int32_t p) const {
     return InTable(p, quotientColumns_) ? quotientColumns_[p] : ColumnByQuotient(width_, count_, p);

@@ -11,20 +11,20 @@
 #include "run/sort_run.h"
 
 template <OperationEnd end>
-SORT_ALWAYS_INLINE void SortRun::PaintPoint(int32_t x, int32_t i, uint32_t color) {
+SORT_ALWAYS_INLINE void SortRun::PaintPoint(MarkColumn x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
   marks.Mark<end>(x, feld[i], color, i);
 }
 
-SORT_ALWAYS_INLINE void SortRun::ErasePoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::ErasePoint(MarkColumn x, int32_t i) {
   PaintPoint<OperationEnd::kGoesOn>(x, i, kWhite);
 }
 
-SORT_ALWAYS_INLINE void SortRun::DrawPoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::DrawPoint(MarkColumn x, int32_t i) {
   PaintPoint<OperationEnd::kGoesOn>(x, i, kNavy);
 }
 
-SORT_ALWAYS_INLINE void SortRun::DrawLastPoint(int32_t x, int32_t i) {
+SORT_ALWAYS_INLINE void SortRun::DrawLastPoint(MarkColumn x, int32_t i) {
   PaintPoint<OperationEnd::kEndsHere>(x, i, kNavy);
 }
 
@@ -51,24 +51,36 @@ SORT_ALWAYS_INLINE void SortRun::DrawAt(int32_t k) {
   DrawLastPoint(xa, k);
 }
 
+// Exchange and Place draw all marks of the operation at once, each with the value it shows:
+// between single marks, a store into the value array would make the compiler take the mark held
+// back as changed, as both are 32-bit integers.
 SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
-  if (canvas != nullptr) {
-    xa = marks.ColumnByQuotientOf(i);
-    xb = marks.ColumnByQuotientOf(j);
-    // Within one column each erasure is painted over by the drawing of the same value at the
-    // same place that follows at once, so it need not be written.
-    if (xa != xb) {
-      ErasePoint(xa, i);
-      ErasePoint(xb, j);
-    }
-  }
-  merk = feld[i];
-  feld[i] = feld[j];
-  feld[j] = merk;
-  // Counted before the drawing, as Place and Select-Sort count theirs: a paced run's log takes
-  // the counts at an operation's last mark as the counts after it.
+  const int32_t vi = feld[i];
+  const int32_t vj = feld[j];
+  merk = vi;
+  feld[i] = vj;
+  // Counted before the drawing, as Select-Sort counts its own: a paced run's log takes the counts
+  // at an operation's last mark as the counts after it.
   tauschungen += 2;
-  DrawPair(i, j);
+  if (canvas != nullptr) MarkExchange(i, j, vi, vj);
+  // Stored apart from the other: together, the compiler makes the exchange of neighbours one
+  // 8-byte load and store, which the overlapping load of the next exchange of neighbours cannot
+  // take from the store, and must wait for.
+  feld[j] = vi;
+}
+
+SORT_ALWAYS_INLINE void SortRun::MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj) {
+  const MarkColumn& a = marks.ColumnByQuotientOf(i);
+  const MarkColumn& b = marks.ColumnByQuotientOf(j);
+  // Within one column each erasure is painted over by the drawing of the same value at the
+  // same place that follows at once, so it need not be written.
+  const bool drawn = a.x == b.x
+                         ? marks.MarkAllWithin<2>({{{a.left, vj, kNavy}, {b.left, vi, kNavy}}})
+                         : marks.MarkAllWithin<4>({{{a.left, vi, kWhite},
+                                                    {b.left, vj, kWhite},
+                                                    {a.left, vj, kNavy},
+                                                    {b.left, vi, kNavy}}});
+  if (!drawn) MarkExchangeOneByOne(i, j, vi, vj);
 }
 
 SORT_NEVER_INLINE void SortRun::ExchangeByCall(int32_t i, int32_t j) {
@@ -76,8 +88,11 @@ SORT_NEVER_INLINE void SortRun::ExchangeByCall(int32_t i, int32_t j) {
 }
 
 SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
-  EraseAt(k);
+  const int32_t old = feld[k];
   feld[k] = v;
   tauschungen += 1;
-  DrawAt(k);
+  if (canvas == nullptr) return;
+  const int32_t left = marks.ColumnByProductOf(k).left;
+  if (!marks.MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}}))
+    MarkPlaceOneByOne(k, old, v);
 }

@@ -200,7 +200,7 @@ void Pacer::ShowComparison(const Comparison& comparison, const Screen& screen) {
   // Positions outside the value set, the sentinel slot and the padding, are not on the plot.
   for (const int32_t position : {comparison.first, comparison.second}) {
     if (position < 1 || position > RunState::anzahl) continue;
-    comparisonOverlay_.AddRing(screen.marks.ColumnByQuotientOf(position),
+    comparisonOverlay_.AddRing(screen.marks.ColumnByQuotientOf(position).x,
                                screen.marks.RowOf(shown_[static_cast<size_t>(position)]));
   }
   if (comparison.held != Comparison::kNone)

@@ -93,6 +93,23 @@ void SortRun::PublishMarks() {
   if (canvas != nullptr) marks.Publish();
 }
 
+void SortRun::MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj) {
+  const MarkColumn a = marks.ColumnByQuotientOf(i);
+  const MarkColumn b = marks.ColumnByQuotientOf(j);
+  if (a.x != b.x) {
+    marks.Mark(a, vi, kWhite, i);
+    marks.Mark(b, vj, kWhite, j);
+  }
+  marks.Mark(a, vj, kNavy, i);
+  marks.Mark<OperationEnd::kEndsHere>(b, vi, kNavy, j);
+}
+
+void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v) {
+  const MarkColumn column = marks.ColumnByProductOf(k);
+  marks.Mark(column, old, kWhite, k);
+  marks.Mark<OperationEnd::kEndsHere>(column, v, kNavy, k);
+}
+
 void SortRun::BindMarks() {
   if (canvas == nullptr) return;
   // A stopped run is no longer watched: it ends at full tempo.

@@ -41,8 +41,8 @@ class SortRun : private RunState {
   // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
   // test stop. Each ends with DrawPair or DrawAt, whose last mark tells a paced run's log that
   // the operation ends there.
-  void ErasePoint(int32_t x, int32_t i);
-  void DrawPoint(int32_t x, int32_t i);
+  void ErasePoint(MarkColumn x, int32_t i);
+  void DrawPoint(MarkColumn x, int32_t i);
   void ErasePair(int32_t i, int32_t j);
   void DrawPair(int32_t i, int32_t j);
   void EraseAt(int32_t k);
@@ -133,9 +133,15 @@ class SortRun : private RunState {
 
   // Marks the element at position i at column x in the brush colour `color`.
   template <OperationEnd end>
-  void PaintPoint(int32_t x, int32_t i, uint32_t color);
+  void PaintPoint(MarkColumn x, int32_t i, uint32_t color);
   // DrawPoint for the last mark of an element operation.
-  void DrawLastPoint(int32_t x, int32_t i);
+  void DrawLastPoint(MarkColumn x, int32_t i);
+  // Exchange's marks: values vi and vj, now at positions j and i.
+  void MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj);
+  // The marks of an exchange or a move one by one, when one of them reaches past the raster's
+  // buffer: out of line, so that the algorithms' loops keep to the common path's size.
+  void MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj);
+  void MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v);
 
   // A counted comparison of the values at positions i and j, or of the value at position i with
   // `held`, a value kept outside the positions (a held or sifted value, a pivot). A watched run
@@ -172,8 +178,8 @@ class SortRun : private RunState {
   int32_t breite;
   // The columns of the two marks that ErasePair (or EraseAt) erased, where DrawPair (DrawAt)
   // draws the new ones.
-  int32_t xa = 0;
-  int32_t xb = 0;
+  MarkColumn xa{};
+  MarkColumn xb{};
   // Exchange's temporary.
   int32_t merk = 0;
   // The tick count at the start of the algorithm.
@@ -181,13 +187,15 @@ class SortRun : private RunState {
   // The run's time in milliseconds, once it has ended.
   uint32_t elapsed = 0;
   int32_t verfahren;
+  // Stooge-Sort counts every call in it: before the marks, where its runs measured faster than
+  // behind them.
+  StoogeSilence stoogeSilence;
   PlotMarks marks;
   // The host's pacer, or null; `paced` while the run's marks go into its log.
   Pacer* pacer;
   bool paced = false;
   // Whether the run was paced at any time.
   bool wasPaced = false;
-  StoogeSilence stoogeSilence;
 };
 
 // The element operations are defined inline, for the algorithms' inner loops.

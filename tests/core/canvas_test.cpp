@@ -101,6 +101,48 @@ TEST(Canvas, DrawCopiesABitmapClipped) {
   EXPECT_EQ(canvas.DirtyRect(), (PixelRect{2, 0, 4, 2}));
 }
 
+// The margin round the window's plot is the marks' alone: whatever the canvas draws lands in
+// the visible block exactly as on a raster without one, and the margin stays as it was.
+TEST(Canvas, DrawingOnARasterWithAMarginKeepsToTheVisibleBlock) {
+  const auto draw = [](Raster& raster) {
+    Canvas canvas(raster);
+    canvas.SetBrushColor(kNavy);
+    canvas.Rectangle(-1, -1, 7, 6);
+    canvas.SetPenStyle(PenStyle::kClear);
+    for (int32_t x = -3; x <= 9; x += 3)
+      for (int32_t y = -3; y <= 8; y += 3)
+        canvas.FillMark(x, y);
+    canvas.Draw(-2, 3, Raster(10, 4, kBlack));
+    return canvas.DirtyRect();
+  };
+  Raster plain(7, 6);
+  Raster withMargin(7, 6, kWhite, kMarkMargin);
+  const PixelRect plainDirty = draw(plain);
+  EXPECT_EQ(draw(withMargin), plainDirty);
+  EXPECT_EQ(withMargin, plain);
+  for (int32_t y = -kMarkMargin; y < 6 + kMarkMargin; ++y) {
+    for (int32_t x = -kMarkMargin; x < 7 + kMarkMargin; ++x) {
+      const bool inMargin = x < 0 || y < 0 || x >= 7 || y >= 6;
+      if (inMargin) {
+        EXPECT_EQ(withMargin.Pixel(x, y), kWhite) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(Raster, EqualityComparesTheVisibleBlockOnly) {
+  Raster plain(5, 4);
+  Raster withMargin(5, 4, kWhite, kMarkMargin);
+  withMargin.SetPixel(-1, 2, kNavy);
+  withMargin.SetPixel(5, 3, kNavy);
+  withMargin.SetPixel(0, -2, kNavy);
+  EXPECT_EQ(withMargin, plain);
+  EXPECT_EQ(withMargin.Stride(), 5 + 2 * kMarkMargin);
+  withMargin.SetPixel(4, 3, kNavy);
+  EXPECT_FALSE(withMargin == plain);
+  EXPECT_FALSE(Raster(5, 4) == Raster(4, 5));
+}
+
 TEST(Raster, NewRastersAreWhite) {
   Raster raster(3, 2);
   for (int32_t y = 0; y < 2; ++y)

@@ -19,8 +19,10 @@
 // unless a test sets a rate; a paced run's waits then go to `onWait`, which drives the clock.
 class ScriptedHost : public RunHost {
  public:
-  // A host that draws into a width x width raster, like the window's plot.
-  explicit ScriptedHost(int32_t width) : raster_(std::in_place, width, width), width_(width) {
+  // A host that draws into a width x width raster with the margin of the window's plot, or
+  // another.
+  explicit ScriptedHost(int32_t width, int32_t margin = kMarkMargin)
+      : raster_(std::in_place, width, width, kWhite, margin), width_(width) {
     canvas_.emplace(*raster_);
   }
   // A host that draws nothing (values still move and count).

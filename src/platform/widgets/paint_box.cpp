@@ -46,8 +46,9 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     // What this event copies is on the screen now; anything outside it waits for a flush.
     if ((QRegion(rect()) - event->region()).isEmpty()) canvas_.TakeDirtyRect();
   }
+  // The visible block in place, without a copy: its rows lie a stride apart, the margin between.
   const QImage image(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
-                     surface_.Height(), surface_.Width() * static_cast<int>(sizeof(Color)),
+                     surface_.Height(), surface_.Stride() * static_cast<int>(sizeof(Color)),
                      QImage::Format_RGB32);
   // The surface keeps the window's logical pixels whatever the screen's density. On a screen
   // that scales by a whole factor, nearest-neighbour sampling makes each of them a sharp square

@@ -8,7 +8,8 @@
 #include "platform/canvas.h"
 #include "platform/raster.h"
 
-// A widget that owns a surface of its own size, in logical pixels, and a canvas on it. Drawing
+// A widget that owns a surface of its own size, in logical pixels, with a hidden margin of
+// kMarkMargin round it, and a canvas on it. Drawing
 // goes into the surface; Flush() brings the changed rectangle to the screen. Whenever Qt asks for
 // a paint for any other reason (show, expose, resize, a repaint of the window), the paint handler
 // first rebuilds the whole surface.
@@ -36,7 +37,9 @@ class PaintBox : public QWidget {
  private:
   void MatchSurfaceToSize();
 
-  Raster surface_;
+  // The plot's marks are written straight into it and may reach into its margin, which saves
+  // them the test for the edges; the margin is never shown.
+  Raster surface_{0, 0, kWhite, kMarkMargin};
   Canvas canvas_{surface_};
   // The rectangle that the flush in progress is painting; empty outside Flush().
   QRect ownFlush_;
