@@ -39,8 +39,8 @@ class SortRun : private RunState {
 
   // Element operations: the only way the algorithms change feld. They paint (the last mark is
   // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
-  // test stop. Each ends with DrawPair or DrawAt, whose last mark tells a paced run's log that
-  // the operation ends there.
+  // test stop. Exchange and Place make all their marks at once; the others end with DrawPair or
+  // DrawAt. Either way the last mark tells a paced run's log that the operation ends there.
   void ErasePoint(MarkColumn x, int32_t i);
   void DrawPoint(MarkColumn x, int32_t i);
   void ErasePair(int32_t i, int32_t j);
