@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/screen_centring.h"
+
+#include <QMoveEvent>
+#include <QWidget>
+
 #include "screens.h"
 #include "support/gui/window_fixture.h"
 
@@ -54,6 +58,73 @@ TEST_F(Centring, TheWindowStaysWhereItIsMovedAfterItIsShown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(window->pos(), moved) << name;
   }
+}
+
+// Centring with the frame that the test says the window system reports.
+class ReportedFrameCentring : public ScreenCentring {
+ public:
+  explicit ReportedFrameCentring(QWidget& window) : ScreenCentring(window) {}
+  QMargins reported;
+
+ protected:
+  QMargins FrameMargins() const override { return reported; }
+};
+
+class CentringByReportedFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(915, 717);
+    window.setScreen(ScreenNamed("dpi-096"));
+    centring = new ReportedFrameCentring(window);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+
+  // The frame as the window system reports it from now on, and the event that brings the news.
+  void Report(const QMargins& frame) {
+    centring->reported = frame;
+    QMoveEvent moved(window.pos(), window.pos());
+    QCoreApplication::sendEvent(&window, &moved);
+    QCoreApplication::processEvents();
+  }
+
+  // Where the client area lies when the window is centred with `frame`.
+  QPoint CentredWith(const QMargins& frame) const {
+    const QRect area = window.screen()->availableGeometry();
+    return CentredTopLeft(area, window.size().grownBy(frame)) + QPoint(frame.left(), frame.top());
+  }
+
+  QWidget window;
+  ReportedFrameCentring* centring = nullptr;
+};
+
+const QMargins kFrame(1, 20, 1, 5);
+
+TEST_F(CentringByReportedFrame, FollowsEveryNewFrameUntilTheLastIsRight) {
+  EXPECT_EQ(window.geometry().topLeft(), CentredWith({}));
+  // While the window manager reparents the window, the window can seem to lie in the frame's
+  // top-left corner: the frame's size is right, its sides are not.
+  Report(QMargins(0, 0, 2, 25));
+  EXPECT_EQ(window.geometry().topLeft(), CentredWith(QMargins(0, 0, 2, 25)));
+  Report(kFrame);
+  EXPECT_EQ(window.geometry().topLeft(), CentredWith(kFrame));
+}
+
+TEST_F(CentringByReportedFrame, AMoveWithTheSameFrameIsTheUsers) {
+  Report(kFrame);
+  const QPoint moved = window.pos() + QPoint(40, 30);
+  window.move(moved);
+  QCoreApplication::processEvents();
+  Report(kFrame);
+  EXPECT_EQ(window.pos(), moved);
+}
+
+TEST_F(CentringByReportedFrame, ANewFrameMovesTheWindowNoLongerOnceTheUserHasPressedAKey) {
+  Report(kFrame);
+  const QPoint centred = window.geometry().topLeft();
+  QTest::keyClick(window.windowHandle(), Qt::Key_Shift);
+  Report(QMargins(4, 30, 4, 4));
+  EXPECT_EQ(window.geometry().topLeft(), centred);
 }
 
 }  // namespace

@@ -21,14 +21,25 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
       if (watched != &window_ || shown_) break;
       shown_ = true;
       // The native window exists now. Its expose events come once the window system shows it,
-      // framed, even when the frame did not move the window.
+      // framed, even when the frame did not move the window; its input says that the user has
+      // taken the window over.
       if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
       Centre();
       break;
     case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
-      if (shown_ && FrameMargins() != centredWith_) Centre();
+      if (!shown_) break;
+      if (centredOn_ != nullptr && window_.screen() != centredOn_) {
+        StopWatching();
+      } else if (FrameMargins() != centredWith_) {
+        Centre();
+      }
+      break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+      if (shown_) StopWatching();
       break;
     default:
       break;
@@ -50,14 +61,13 @@ void ScreenCentring::Centre() {
   // Maximised, minimised or full screen, the window manager places it.
   if (screen == nullptr || window_.windowState() != Qt::WindowNoState) return;
   centredWith_ = FrameMargins();
+  centredOn_ = screen;
   const QPoint frameTopLeft =
       CentredTopLeft(screen->availableGeometry(), window_.size().grownBy(centredWith_));
   // Placed by its client area: the widget's own idea of its frame, which a move of the frame
   // would go by, may lag behind the window system's.
   window_.setGeometry(
       QRect(frameTopLeft + QPoint(centredWith_.left(), centredWith_.top()), window_.size()));
-  // With a frame in place, nothing is left to learn about it.
-  if (!centredWith_.isNull()) StopWatching();
 }
 
 void ScreenCentring::StopWatching() {

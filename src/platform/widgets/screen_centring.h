@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 // The top-left corner that centres a frame of `frame` in `area`. An odd pixel left over goes to
@@ -16,9 +17,12 @@ QPoint CentredTopLeft(const QRect& area, const QSize& frame);
 // Centres a top-level window on the available area of its screen, frame included, when it is
 // first shown. The frame is not known before the window system has put it round the window: on
 // X11 that happens after the window is mapped, when the window manager frames it, and the window
-// need not move then. The window is therefore centred by what is known when it is shown, and once
-// more when the window system first reports a different frame. After that a move is the user's
-// and the window stays where it is put.
+// need not move then. While the window manager reparents the window, the frame it reports can
+// also be wrong for a moment (the whole frame below and right of the window). The window is
+// therefore centred by what is known when it is shown, and again whenever the window system
+// reports a different frame, until the user takes the window over: a press of a key or a mouse
+// button in it, or its move to another screen. A move alone leaves the frame as it is, so a
+// window that the user drags by its title bar stays where it is put.
 class ScreenCentring : public QObject {
   Q_OBJECT
  public:
@@ -27,16 +31,17 @@ class ScreenCentring : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   // The frame round the window as the window system reports it; none while it reports nonsense,
   // as X11 can while the window manager reparents the window.
-  QMargins FrameMargins() const;
+  virtual QMargins FrameMargins() const;
+
+ private:
   void Centre();
   void StopWatching();
 
   QWidget& window_;
   bool shown_ = false;
-  // The frame the window was last centred with.
+  // The frame the window was last centred with, and the screen it was centred on.
   QMargins centredWith_;
+  const QScreen* centredOn_ = nullptr;
 };
