@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paced_window.h"
 
-#include <sys/resource.h>
-
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +15,7 @@
 #include "app/window_run_host.h"
 #include "data/run_state.h"
 #include "paint_log.h"
+#include "peak_resident.h"
 #include "platform/tick_count.h"
 #include "platform/widgets/label.h"
 #include "run/pacer.h"
@@ -86,12 +85,6 @@ void PrintFrames(const std::vector<PaintLog::Paint>& paints, Clock::time_point u
   std::sort(bursts.begin(), bursts.end());
   std::printf("burst_frames_p99 %.3f\n", bursts.empty() ? 0.0 : std::max(Rank(bursts, 0.99), 0.0));
   std::printf("burst_frames_max %.3f\n", bursts.empty() ? 0.0 : std::max(bursts.back(), 0.0));
-}
-
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 }  // namespace

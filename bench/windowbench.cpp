@@ -15,8 +15,6 @@
 //                                          takes in SECONDS, from its first second on
 // Every run uses the values the benchmark uses: seed 20261216, then the arrangement generated.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +28,7 @@
 #include "app/tfhaupt.h"
 #include "data/run_state.h"
 #include "paced_window.h"
+#include "peak_resident.h"
 #include "platform/stack_limit.h"
 #include "platform/widgets/paint_box.h"
 #include "window_choice.h"
@@ -41,12 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfterMs) {
