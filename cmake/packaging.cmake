@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 set(SORT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS sortierverfahren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program looks for it, relative to its own folder (SORT_CHART_MODULE_DIR).
+install(TARGETS sortchart LIBRARY DESTINATION ${SORT_CHART_MODULE_DESTINATION})
 install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${SORT_PACKAGING_DIR}/linux/${SORT_APP_ID}.metainfo.xml
@@ -46,8 +48,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The linked libraries do not cover Qt's platform plugins, without which the window cannot open;
-# libqt6gui6 only recommends them.
+# dpkg-shlibdeps reads the chart module as well as the program, so Qt Charts stays among the
+# dependencies. The linked libraries do not cover Qt's platform plugins, without which the window
+# cannot open; libqt6gui6 only recommends them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 
 # Keep build trees and version control out of a source package.

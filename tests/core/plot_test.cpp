@@ -51,18 +51,21 @@ TEST(PlotGeometry, RowsOfValues) {
   }
 }
 
+// Every entry of the tables, for widths and counts whose quotients lie on a half at some
+// positions and values (698 / 2600 at p = 650, 698 (20000 - v) / 20000 at v = 10000), negative
+// rows above the top included, and beyond the widths the tables build without the formulas.
 TEST(PlotScale, LookupsGiveTheFormulasResults) {
   PlotScale scale;
-  for (int32_t n : {200, 2600, 16000}) {
-    for (int32_t w : {698, 1703}) {
+  for (int32_t w : {0, 1, 2, 698, 699, 1396, 1703, 4096, 1 << 20}) {
+    for (int32_t n : {1, 3, 200, 1000, 2600, 5200, 16000, kFeldLength}) {
       scale.Prepare(w, n);
-      for (int32_t p = 0; p < kFeldLength; p += 7) {
-        ASSERT_EQ(scale.ColumnByQuotientOf(p), ColumnByQuotient(w, n, p));
-        ASSERT_EQ(scale.ColumnByProductOf(p), ColumnByProduct(w, n, p));
+      for (int32_t p = 0; p < kFeldLength; ++p) {
+        ASSERT_EQ(scale.ColumnByQuotientOf(p), ColumnByQuotient(w, n, p)) << w << " " << n;
+        ASSERT_EQ(scale.ColumnByProductOf(p), ColumnByProduct(w, n, p)) << w << " " << n;
       }
-      for (int32_t v : {0, 1, 14, 15, 5000, 15000, 20000, 32767, 40000}) {
-        ASSERT_EQ(scale.RowOf(v), ValueRow(w, v));
-      }
+      for (int32_t v = 0; v <= PlotScale::kRowTableSize; ++v)
+        ASSERT_EQ(scale.RowOf(v), ValueRow(w, v)) << w << " " << v;
+      ASSERT_EQ(scale.RowOf(40000), ValueRow(w, 40000)) << w;
     }
   }
 }

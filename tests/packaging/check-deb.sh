@@ -41,8 +41,8 @@ expect_field Package sortierverfahren
 expect_field Section education
 expect_field Architecture "$(dpkg --print-architecture)"
 
-# Depends comes from dpkg-shlibdeps: the Qt libraries and the C library the binary links, plus
-# the platform plugins the window needs to open.
+# Depends comes from dpkg-shlibdeps: the Qt libraries and the C library the binary and its chart
+# module link (Qt Charts the module alone), plus the platform plugins the window needs to open.
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<< "$depends" | awk '{ print $1 }')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libc6 libstdc++6 qt6-qpa-plugins; do

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -14,8 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 
+#include "app/messreihe/chart_content.h"
+#include "app/messreihe/chart_module.h"
 #include "app/messreihe/messreihe_window.h"
 #include "app/messreihe/series_chart.h"
 #include "app/messreihe/series_runner.h"
@@ -68,17 +72,32 @@ int WorkerThreads() {
   return workers;
 }
 
-// The window's tests run in a German locale, unless they choose another.
+SeriesPlot* NewLinkedChart(QWidget* parent) {
+  return new SeriesChart(parent);
+}
+
+// The window's chart, made by the chart's code linked into the tests.
+SeriesChart& ChartOf(const MessreiheWindow& messreihe) {
+  auto* chart = dynamic_cast<SeriesChart*>(messreihe.seriesChart());
+  if (chart == nullptr) throw std::logic_error("the window's chart is not the linked SeriesChart");
+  return *chart;
+}
+
+// The window's tests run in a German locale, unless they choose another, and their window's
+// chart is the one linked into the tests, whose lines and axes they can reach; the chart module
+// that the program loads has tests of its own (tests/gui).
 class Messreihe : public WindowTest {
   const QLocale savedLocale_;
 
  public:
   void SetUp() override {
     QLocale::setDefault(kGerman);
+    UseSeriesPlotFactory(&NewLinkedChart);
     WindowTest::SetUp();
   }
   void TearDown() override {
     WindowTest::TearDown();
+    UseSeriesPlotFactory(nullptr);
     QLocale::setDefault(savedLocale_);
   }
 
@@ -210,7 +229,7 @@ TEST_F(Messreihe, BubbleSortOnReversedValuesComparesEveryPairAndGrowsWithTheSqua
   ASSERT_EQ(messreihe.seriesTable()->columnCount(), 1);
   EXPECT_EQ(messreihe.seriesTable()->horizontalHeaderItem(0)->text(),
             QStringLiteral("Bubble-Sort 1"));
-  const QLineSeries* line = messreihe.seriesChart()->Line(kBubbleSort1);
+  const QLineSeries* line = ChartOf(messreihe).Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 0,499 n²"));
   EXPECT_TRUE(line->pointsVisible());
@@ -334,6 +353,28 @@ TEST_F(Messreihe, CtrlCCopiesTheWholeTableForASpreadsheet) {
   }
 }
 
+// Without the chart module the window has a note where the chart would be, and the table shows
+// every figure as it arrives, in every measure.
+TEST_F(Messreihe, WithoutTheChartTheTableShowsTheSeries) {
+  UseSeriesPlotFactory([](QWidget*) -> SeriesPlot* { return nullptr; });
+  MessreiheWindow& messreihe = Open();
+  ASSERT_NE(qobject_cast<QLabel*>(messreihe.seriesChart()->Widget()), nullptr);
+  Check(messreihe, {kBubbleSort1});
+  messreihe.arrangementChoice()->setCurrentIndex(kEntgegengesetzt);
+  Click(messreihe.measureButton());
+  WaitForTheEnd(messreihe);
+  ASSERT_EQ(messreihe.progressBar()->value(), 8);
+  for (int row = 0; row < 8; ++row) {
+    const int32_t n = kSeriesCounts[static_cast<size_t>(row)];
+    ASSERT_NE(messreihe.seriesTable()->item(row, 0), nullptr) << n;
+    EXPECT_EQ(messreihe.seriesTable()->item(row, 0)->text(), CountCell(EveryPair(n))) << n;
+  }
+  messreihe.measureChoice()->setCurrentIndex(static_cast<int>(Measure::kMoves));
+  const SeriesFigures* at200 = messreihe.record().Find(kBubbleSort1, 200);
+  ASSERT_NE(at200, nullptr);
+  EXPECT_EQ(messreihe.seriesTable()->item(0, 0)->text(), CountCell(at200->tauschungen));
+}
+
 TEST(SeriesLegend, NamesTheAlgorithmWhereItStopsAndItsGrowth) {
   struct Case {
     const char* name;
@@ -377,13 +418,13 @@ TEST(SeriesChart, LeavesFiguresOfZeroOutOfTheLine) {
   for (const int32_t n : kSeriesCounts)
     record.Add({kBubbleSort1, n}, {EveryPair(n), n == 200 ? 0 : n, 1000});
   SeriesChart chart;
-  chart.Show(record, Measure::kMoves, SeriesView::kMeasured);
+  ShowRecord(chart, record, Measure::kMoves, SeriesView::kMeasured);
   const QLineSeries* line = chart.Line(kBubbleSort1);
   ASSERT_NE(line, nullptr);
   ASSERT_EQ(line->count(), 7);
   EXPECT_EQ(line->at(0), QPointF(400, 400));
   EXPECT_EQ(line->name(), QString::fromUtf8("Bubble-Sort 1 · 1,00 n"));
-  chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+  ShowRecord(chart, record, Measure::kComparisons, SeriesView::kMeasured);
   ASSERT_NE(chart.Line(kBubbleSort1), nullptr);
   EXPECT_EQ(chart.Line(kBubbleSort1)->count(), 8);
 }
@@ -424,7 +465,7 @@ TEST_F(Messreihe, ViewsShowTheStoredFiguresAnewAndCtrlCCopiesThemExactly) {
     messreihe.viewChoice()->setCurrentIndex(static_cast<int>(c.view));
     EXPECT_EQ(messreihe.viewChoice()->currentText(), QString::fromUtf8(c.name));
     EXPECT_EQ(results.count(), 0);
-    const SeriesChart& chart = *messreihe.seriesChart();
+    const SeriesChart& chart = ChartOf(messreihe);
     EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart.FigureAxis()) != nullptr, c.logarithmic);
     EXPECT_EQ(qobject_cast<QValueAxis*>(chart.FigureAxis()) != nullptr, !c.logarithmic);
     // The other figure axis is hidden: one scale, one title beside the chart.
@@ -497,7 +538,7 @@ TEST(SeriesTexts, FollowTheUsersDecimalSeparator) {
                                                   QStringLiteral("4975\n")));
 
     SeriesChart chart;
-    chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+    ShowRecord(chart, record, Measure::kComparisons, SeriesView::kMeasured);
     EXPECT_EQ(chart.Line(kBubbleSort1)->name(),
               QString::fromUtf8("Bubble-Sort 1 · 0") + sep + QString::fromUtf8("499 n²"));
     EXPECT_EQ(chart.chart()->locale().decimalPoint(), sep);
@@ -512,7 +553,7 @@ TEST(SeriesChart, GivesEveryAlgorithmItsOwnColourAndMarkerInLineAndLegend) {
     numbers.push_back(algorithm.number);
   record.Begin(numbers);
   SeriesChart chart;
-  chart.Show(record, Measure::kComparisons, SeriesView::kMeasured);
+  ShowRecord(chart, record, Measure::kComparisons, SeriesView::kMeasured);
   EXPECT_EQ(chart.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
   std::vector<std::pair<QRgb, QImage>> looks;
   for (const int32_t verfahren : numbers) {
@@ -558,7 +599,7 @@ TEST_F(Messreihe, BildKopierenPutsTheChartOnTheClipboardAsAPicture) {
     c.act(messreihe);
     const QImage picture = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), messreihe.seriesChart()->grab().size());
+    EXPECT_EQ(picture.size(), ChartOf(messreihe).grab().size());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
   }
 }
@@ -577,7 +618,7 @@ TEST_F(Messreihe, LegendsNameTheGrowthClassOfTheMeasuredComparisons) {
   for (const Case& c : {Case{kQuickSort, "^Quick-Sort · \\d,\\d+ n log₂n$"},
                         Case{kHeapSort, "^Heap-Sort · \\d,\\d+ n log₂n$"},
                         Case{kBitonicSort, "^Bitonic-Sort · 0,\\d\\d\\d n \\(log₂n\\)²$"}}) {
-    const QString legend = messreihe.seriesChart()->Line(c.verfahren)->name();
+    const QString legend = ChartOf(messreihe).Line(c.verfahren)->name();
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.pattern)).match(legend).hasMatch())
         << legend.toStdString();
   }

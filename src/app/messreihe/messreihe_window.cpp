@@ -14,7 +14,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "app/messreihe/series_chart.h"
+#include "app/messreihe/chart_content.h"
+#include "app/messreihe/chart_module.h"
+#include "app/messreihe/missing_chart.h"
 #include "app/messreihe/series_runner.h"
 #include "app/messreihe/series_table.h"
 #include "app/utf8_text.h"
@@ -101,12 +103,14 @@ void MessreiheWindow::buildChoices(int32_t verfahren, int arrangement) {
 }
 
 void MessreiheWindow::buildResults() {
-  chart_ = new SeriesChart;
-  chart_->setObjectName(QStringLiteral("seriesChart"));
+  // The chart module is loaded here, when the window first opens.
+  chart_ = NewSeriesPlot(nullptr);
+  if (chart_ == nullptr) chart_ = new MissingChart;
+  chart_->Widget()->setObjectName(QStringLiteral("seriesChart"));
   table_ = new SeriesTable;
   table_->setObjectName(QStringLiteral("seriesTable"));
   auto* results = new QSplitter(Qt::Vertical);
-  results->addWidget(chart_);
+  results->addWidget(chart_->Widget());
   results->addWidget(table_);
   results->setStretchFactor(0, 1);
   results->setStretchFactor(1, 0);
@@ -166,7 +170,7 @@ void MessreiheWindow::copyTable() {
 
 void MessreiheWindow::copyPicture() {
   // A picture on the clipboard only: the window writes no files.
-  QGuiApplication::clipboard()->setImage(chart_->grab().toImage());
+  QGuiApplication::clipboard()->setImage(chart_->Widget()->grab().toImage());
 }
 
 void MessreiheWindow::closeEvent(QCloseEvent* event) {
@@ -193,13 +197,13 @@ SeriesView MessreiheWindow::shownView() const {
 void MessreiheWindow::showResult(const SeriesResult& result) {
   record_.Add(result.job, result.figures);
   // A new point changes the line's fit and, in the doubling view, the ratio at twice its count.
-  chart_->ShowLine(record_, result.job.verfahren, shownMeasure(), shownView());
+  ShowLine(*chart_, record_, result.job.verfahren, shownMeasure(), shownView());
   table_->ShowColumn(record_, result.job.verfahren, shownMeasure(), shownView());
   progressBar_->setValue(runner_->Done());
 }
 
 void MessreiheWindow::showRecord() {
-  chart_->Show(record_, shownMeasure(), shownView());
+  ShowRecord(*chart_, record_, shownMeasure(), shownView());
   table_->Show(record_, shownMeasure(), shownView());
 }
 

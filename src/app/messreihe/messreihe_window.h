@@ -15,7 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
-class SeriesChart;
+class SeriesPlot;
 class SeriesRunner;
 class SeriesTable;
 struct SeriesResult;
@@ -42,7 +42,8 @@ class MessreiheWindow : public QWidget {
   QPushButton* measureButton() const { return measureButton_; }
   QPushButton* copyPictureButton() const { return copyPictureButton_; }
   QProgressBar* progressBar() const { return progressBar_; }
-  SeriesChart* seriesChart() const { return chart_; }
+  // The chart, or a note where it would be when the chart module cannot be loaded.
+  SeriesPlot* seriesChart() const { return chart_; }
   SeriesTable* seriesTable() const { return table_; }
 
   // Starts a series of the checked algorithms on the chosen arrangement, with the series'
@@ -84,7 +85,7 @@ class MessreiheWindow : public QWidget {
   QPushButton* measureButton_ = nullptr;
   QPushButton* copyPictureButton_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
-  SeriesChart* chart_ = nullptr;
+  SeriesPlot* chart_ = nullptr;
   SeriesTable* table_ = nullptr;
   QAction* closeAction_ = nullptr;
   QAction* copyAction_ = nullptr;

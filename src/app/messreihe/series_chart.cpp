@@ -3,82 +3,10 @@
 
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QLogValueAxis>
-#include <QPainter>
-#include <QPainterPath>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-
-#include "app/decimal_separator.h"
-#include "app/utf8_text.h"
-#include "run/algorithm_table.h"
-#include "series/growth.h"
-#include "series/series_plan.h"
-#include "series/series_record.h"
-
-namespace {
-
-constexpr int kMarkerPixels = 11;
-
-QString AxisTitle(Measure measure, SeriesView view) {
-  QString name = FromUtf8(kMeasureNames[static_cast<size_t>(measure)]);
-  if (measure == Measure::kTime && view != SeriesView::kDoubling) name += QStringLiteral(" (ms)");
-  switch (view) {
-    case SeriesView::kMeasured:
-      return name;
-    case SeriesView::kPerNLogN:
-    case SeriesView::kPerNSquared:
-      return name + QLatin1Char(' ') + FromUtf8(kViewNames[static_cast<size_t>(view)]);
-    case SeriesView::kDoubling:
-      return name + QStringLiteral(": Wert bei n / Wert bei n/2");
-  }
-  return name;
-}
-
-}  // namespace
-
-QString SeriesLegend(int32_t verfahren, const std::vector<std::pair<double, double>>& points,
-                     std::string_view decimalSeparator) {
-  const Algorithm* algorithm = FindAlgorithm(verfahren);
-  QString legend = algorithm != nullptr ? FromUtf8(algorithm->caption) : QString::number(verfahren);
-  const int32_t largest = LargestSeriesCount(verfahren);
-  if (largest < kSeriesCounts.back()) legend += QStringLiteral(" (bis %1)").arg(largest);
-  if (const std::optional<Growth> growth = FitGrowth(points))
-    legend += QStringLiteral(" \u00B7 ") +
-              QString::fromStdString(GrowthClassText(*growth, decimalSeparator));
-  return legend;
-}
-
-QImage MarkerImage(const LineStyle& style) {
-  QImage image(kMarkerPixels, kMarkerPixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // A dark rim keeps the light colours visible on the white chart.
-  painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
-  painter.setBrush(QColor::fromRgb(style.rgb));
-  const QRectF box(1, 1, kMarkerPixels - 2, kMarkerPixels - 2);
-  switch (style.shape) {
-    case MarkerShape::kCircle:
-      painter.drawEllipse(box);
-      break;
-    case MarkerShape::kSquare:
-      painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-      break;
-    case MarkerShape::kTriangle: {
-      QPainterPath triangle;
-      triangle.moveTo(box.center().x(), box.top());
-      triangle.lineTo(box.bottomRight());
-      triangle.lineTo(box.bottomLeft());
-      triangle.closeSubpath();
-      painter.drawPath(triangle);
-      break;
-    }
-  }
-  return image;
-}
 
 // The chart is handed over at construction: setChart would leave the view's first chart to
 // nobody.
@@ -107,35 +35,43 @@ SeriesChart::SeriesChart(QWidget* parent) : QChartView(new QChart, parent) {
   linearFigureAxis_->setVisible(false);
 }
 
-void SeriesChart::Show(const SeriesRecord& record, Measure measure, SeriesView view) {
-  // The axes write numbers as the table does: the user's decimal separator, no grouping.
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+void SeriesChart::SetLocale(const QLocale& locale) {
   chart()->setLocale(locale);
-  MakeLines(record.Algorithms());
-  UseFigureAxis(view);
-  const QString title = AxisTitle(measure, view);
-  logFigureAxis_->setTitleText(title);
-  linearFigureAxis_->setTitleText(title);
-  // Times below a millisecond need their decimals; counts are whole.
-  logFigureAxis_->setLabelFormat(measure == Measure::kTime ? QStringLiteral("%.3g")
-                                                           : QStringLiteral("%.0f"));
-  for (const int32_t verfahren : record.Algorithms())
-    ShowLine(record, verfahren, measure, view);
-  FitFigureAxis();
 }
 
-void SeriesChart::ShowLine(const SeriesRecord& record, int32_t verfahren, Measure measure,
-                           SeriesView view) {
+void SeriesChart::SetLines(const std::vector<PlotLineLook>& lines) {
+  std::vector<int32_t> algorithms;
+  for (const PlotLineLook& look : lines)
+    algorithms.push_back(look.verfahren);
+  if (algorithms == shownAlgorithms_) return;
+  shownAlgorithms_ = algorithms;
+  chart()->removeAllSeries();
+  lines_.clear();
+  for (const PlotLineLook& look : lines) {
+    auto* line = new QLineSeries;
+    line->setPen(QPen(look.colour, 2));
+    line->setPointsVisible(true);
+    line->setLightMarker(look.marker);
+    line->setMarkerSize(look.marker.width());
+    chart()->addSeries(line);
+    line->attachAxis(countAxis_);
+    line->attachAxis(FigureAxis());
+    lines_[look.verfahren] = line;
+  }
+}
+
+void SeriesChart::SetFigureAxis(const FigureAxisLook& axis) {
+  UseFigureAxis(axis.logarithmic);
+  logFigureAxis_->setTitleText(axis.title);
+  linearFigureAxis_->setTitleText(axis.title);
+  logFigureAxis_->setLabelFormat(axis.logarithmicLabelFormat);
+}
+
+void SeriesChart::SetLine(int32_t verfahren, const QList<QPointF>& points, const QString& legend) {
   QLineSeries* line = Line(verfahren);
   if (line == nullptr) return;
-  const std::vector<std::pair<double, double>> points = record.Points(verfahren, measure);
-  QList<QPointF> shown;
-  for (const auto& [count, value] : ViewPoints(points, view))
-    // A figure of 0 has no place on a logarithmic axis.
-    if (value > 0 || view != SeriesView::kMeasured) shown.append(QPointF(count, value));
-  line->replace(shown);
-  line->setName(SeriesLegend(verfahren, points, DecimalSeparator()));
+  line->replace(points);
+  line->setName(legend);
   FitFigureAxis();
 }
 
@@ -145,32 +81,13 @@ QLineSeries* SeriesChart::Line(int32_t verfahren) const {
 }
 
 QAbstractAxis* SeriesChart::FigureAxis() const {
-  if (view_ == SeriesView::kMeasured) return logFigureAxis_;
+  if (logarithmic_) return logFigureAxis_;
   return linearFigureAxis_;
 }
 
-void SeriesChart::MakeLines(const std::vector<int32_t>& algorithms) {
-  if (algorithms == shownAlgorithms_) return;
-  shownAlgorithms_ = algorithms;
-  chart()->removeAllSeries();
-  lines_.clear();
-  for (const int32_t verfahren : algorithms) {
-    const LineStyle style = LineStyleOf(verfahren);
-    auto* line = new QLineSeries;
-    line->setPen(QPen(QColor::fromRgb(style.rgb), 2));
-    line->setPointsVisible(true);
-    line->setLightMarker(MarkerImage(style));
-    line->setMarkerSize(kMarkerPixels);
-    chart()->addSeries(line);
-    line->attachAxis(countAxis_);
-    line->attachAxis(FigureAxis());
-    lines_[verfahren] = line;
-  }
-}
-
-void SeriesChart::UseFigureAxis(SeriesView view) {
+void SeriesChart::UseFigureAxis(bool logarithmic) {
   QAbstractAxis* before = FigureAxis();
-  view_ = view;
+  logarithmic_ = logarithmic;
   QAbstractAxis* now = FigureAxis();
   if (now == before) return;
   // Both stay in the chart, the one not in use hidden: an axis removed from a chart in Qt 6.4
@@ -193,7 +110,7 @@ void SeriesChart::FitFigureAxis() {
     }
   }
   if (most <= 0) return;
-  if (view_ != SeriesView::kMeasured) {
+  if (!logarithmic_) {
     linearFigureAxis_->setRange(0, most * 1.1);
     linearFigureAxis_->applyNiceNumbers();
     return;
