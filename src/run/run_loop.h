@@ -28,14 +28,18 @@ class RunLoop {
   RunLoop(const RunLoop&) = delete;
   RunLoop& operator=(const RunLoop&) = delete;
 
-  // A run that draws and one that does not run separate copies of an algorithm, so that the
-  // element operations need not test for a canvas: `drawing` is a constant where it is made.
+  // Where `drawing` is a constant, a run that draws and one that does not run separate copies of
+  // the algorithm, whose element operations need not test for a canvas.
   SORT_ALWAYS_INLINE RunLoop(SortRun& run, bool drawing) : run(run), drawing(drawing) { Load(); }
   SORT_ALWAYS_INLINE ~RunLoop() { Save(); }
 
   // The algorithms written against it; SortRun's instance of the same name runs them.
   template <bool watched>
   SORT_ALWAYS_INLINE void InsertSort();
+  template <bool watched>
+  SORT_ALWAYS_INLINE void JumpSort();
+  template <bool watched>
+  SORT_ALWAYS_INLINE void RippleSort();
 
  private:
   // SortRun::Place.
@@ -54,6 +58,35 @@ class RunLoop {
 #ifdef NAVY
       surface.held = PlotMarks::HeldMark::Of(surface.held.At(), kNavy);
 #endif
+    }
+  }
+
+  // SortRun::Exchange.
+  SORT_ALWAYS_INLINE void Exchange(int32_t i, int32_t j) {
+    const int32_t vi = feld[i];
+    const int32_t vj = feld[j];
+    feld[i] = vj;
+    tauschungen += 2;
+    if (drawing) {
+      const MarkColumn& a = surface.quotientColumns[i];
+      const MarkColumn& b = surface.quotientColumns[j];
+      if (!MarkExchangeWithin(surface, a, b, vi, vj)) {
+        Save();
+        run.MarkExchangeOneByOne(i, j, vi, vj);
+        Load();
+      }
+    }
+    feld[j] = vi;
+  }
+
+  // SortRun::Compared.
+  template <bool watched>
+  SORT_ALWAYS_INLINE void Compared(int32_t i, int32_t j) {
+    ++vergleiche;
+    if constexpr (watched) {
+      Save();
+      run.LogComparison({i, j, Comparison::kNone});
+      Load();
     }
   }
 
