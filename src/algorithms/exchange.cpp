@@ -4,10 +4,11 @@
 
 #include "data/run_state.h"
 #include "data/value_set.h"
+#include "run/run_loop.h"
 #include "run/sort_run.h"
 
 template <bool watched>
-void SortRun::JumpSort() {
+void RunLoop::JumpSort() {
   const int32_t n = anzahl;
   for (int32_t b = n; b >= 2; --b) {
     int32_t m = 1;
@@ -24,7 +25,7 @@ void SortRun::JumpSort() {
 }
 
 template <bool watched>
-void SortRun::RippleSort() {
+void RunLoop::RippleSort() {
   const int32_t n = anzahl;
   for (int32_t i = 1; i <= n; ++i) {
     // The scan stops short of position n, whose value only the last pass inserts; for j = i the
@@ -34,6 +35,25 @@ void SortRun::RippleSort() {
       if (feld[i] <= feld[j]) Exchange(i, j);
     }
     if (StoppedAtYieldPoint()) return;
+  }
+}
+
+// Jump- and Ripple-Sort's inner loops are a comparison and an exchange: with the counters in
+// thread-local memory, each comparison waited for the last one's store.
+// Jump-Sort in one copy: in a copy without a canvas nothing would stand between the exchange's two
+// stores, and the compiler would make the exchange of neighbours one 8-byte store again (see
+// SortRun::Exchange).
+template <bool watched>
+void SortRun::JumpSort() {
+  RunLoop(*this, canvas != nullptr).JumpSort<watched>();
+}
+
+template <bool watched>
+void SortRun::RippleSort() {
+  if (canvas != nullptr) {
+    RunLoop(*this, true).RippleSort<watched>();
+  } else {
+    RunLoop(*this, false).RippleSort<watched>();
   }
 }
 

@@ -6,10 +6,11 @@
 #include "algorithms/shell_gap.h"
 #include "data/run_state.h"
 #include "data/value_set.h"
+#include "run/run_loop.h"
 #include "run/sort_run.h"
 
 template <bool watched>
-void SortRun::InsertSort() {
+void RunLoop::InsertSort() {
   const int32_t n = anzahl;
   for (int32_t i = 2; i <= n; ++i) {
     const int32_t x = feld[i];
@@ -25,6 +26,17 @@ void SortRun::InsertSort() {
     }
     Place(j + 1, x);
     if (StoppedAtYieldPoint()) return;
+  }
+}
+
+// Insert-Sort's inner loop is a move and a comparison and nothing else: with the run's state in
+// members it spent more of its time on that state than on the marks.
+template <bool watched>
+void SortRun::InsertSort() {
+  if (canvas != nullptr) {
+    RunLoop(*this, true).InsertSort<watched>();
+  } else {
+    RunLoop(*this, false).InsertSort<watched>();
   }
 }
 

@@ -14,7 +14,9 @@ void Raster::Resize(int32_t width, int32_t height, Color fill) {
   stride_ = width_ + 2 * margin_;
   origin_ =
       static_cast<size_t>(margin_) * static_cast<size_t>(stride_) + static_cast<size_t>(margin_);
-  pixels_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2 * margin_), fill);
+  // The buffer and the scratch mark's room after it: three rows and four pixels.
+  pixels_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2 * margin_ + 3) + 4,
+                 fill);
 }
 
 bool Raster::operator==(const Raster& other) const {

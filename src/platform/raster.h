@@ -84,6 +84,10 @@ class Raster {
   // The visible block's top left pixel.
   Color* Bits() { return pixels_.data() + origin_; }
   const Color* Bits() const { return pixels_.data() + origin_; }
+  // Room for one 4 x 4 mark written `Stride()` pixels a row, just past the buffer's last row:
+  // never shown and never part of a row. The plot's marks let "no mark held back" be a mark
+  // there, so that writing the mark held back needs no test whether there is one.
+  Color* Scratch() { return Row(height_ + margin_) - margin_; }
 
   // Compares the visible blocks only: the margin is never shown.
   bool operator==(const Raster& other) const;

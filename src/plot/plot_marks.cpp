@@ -6,33 +6,35 @@
 void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count) {
   // A mark still held back would belong to the raster as it was: Publish comes first. Marks
   // written before it still count as written.
-  marked_ = marked_ || held_.At() != kNothingHeld;
-  held_ = HeldMark::Of(kNothingHeld, kWhite);
+  marked_ = marked_ || surface_.held.At() != nothingHeld_;
   sink_ = nullptr;
   canvas_ = &canvas;
   Raster& raster = canvas.Target();
-  buffer_ = raster.Row(-raster.Margin()) - raster.Margin();
-  stride_ = raster.Stride();
+  surface_.buffer = raster.Row(-raster.Margin()) - raster.Margin();
+  nothingHeld_ = static_cast<int32_t>(raster.Scratch() - surface_.buffer);
+  surface_.held = HeldMark::Of(nothingHeld_, kWhite);
+  surface_.stride = raster.Stride();
   scale_ = &tables.Prepare(raster, width, count);
   tables_ = &tables;
-  rowOffsets_ = tables.RowOffsets();
-  quotientColumns_ = tables.QuotientColumns();
-  productColumns_ = tables.ProductColumns();
+  surface_.rowOffsets = tables.RowOffsets();
+  surface_.quotientColumns = tables.QuotientColumns();
+  surface_.productColumns = tables.ProductColumns();
 }
 
 void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count) {
   static const std::vector<int32_t> allClipped(kRows, kClipped);
-  marked_ = marked_ || held_.At() != kNothingHeld;
-  held_ = HeldMark::Of(kNothingHeld, kWhite);
+  marked_ = marked_ || surface_.held.At() != nothingHeld_;
+  nothingHeld_ = kNothingHeld;
+  surface_.held = HeldMark::Of(kNothingHeld, kWhite);
   sink_ = &sink;
   canvas_ = nullptr;
-  buffer_ = nullptr;
-  stride_ = 0;
+  surface_.buffer = nullptr;
+  surface_.stride = 0;
   scale_ = &tables.PrepareScale(width, count);
   tables_ = &tables;
-  rowOffsets_ = allClipped.data();
-  quotientColumns_ = tables.QuotientColumns();
-  productColumns_ = tables.ProductColumns();
+  surface_.rowOffsets = allClipped.data();
+  surface_.quotientColumns = tables.QuotientColumns();
+  surface_.productColumns = tables.ProductColumns();
 }
 
 void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) {
@@ -48,11 +50,11 @@ void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position,
 }
 
 void PlotMarks::WriteHeld() {
-  if (held_.At() != kNothingHeld) {
-    Write(held_);
+  if (surface_.held.At() != nothingHeld_) {
+    surface_.Write(surface_.held);
     marked_ = true;
   }
-  held_ = HeldMark::Of(kNothingHeld, kWhite);
+  surface_.held = HeldMark::Of(nothingHeld_, kWhite);
 }
 
 void PlotMarks::Publish() {

@@ -30,8 +30,8 @@ class PlotMarks {
   void BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count);
 
   // The column of position p of the value array, 0 <= p < kFeldLength: a lookup without a test.
-  const MarkColumn& ColumnByQuotientOf(int32_t p) const { return quotientColumns_[p]; }
-  const MarkColumn& ColumnByProductOf(int32_t p) const { return productColumns_[p]; }
+  const MarkColumn& ColumnByQuotientOf(int32_t p) const { return surface_.quotientColumns[p]; }
+  const MarkColumn& ColumnByProductOf(int32_t p) const { return surface_.productColumns[p]; }
   int32_t RowOf(int32_t v) const { return scale_->RowOf(v); }
 
   // The mark of value v at `column` in `color`, for a column from ColumnByQuotientOf or
@@ -43,13 +43,13 @@ class PlotMarks {
   // the erasure of a value just drawn, as an insertion's shift does it.
   template <OperationEnd end = OperationEnd::kGoesOn>
   void Mark(MarkColumn column, int32_t v, Color color, int32_t position = -1) {
-    const int32_t at = rowOffsets_[v] + column.left;
+    const int32_t at = surface_.rowOffsets[v] + column.left;
     if (at < 0) {
       MarkClipped(column.x, v, color, position, end);
       return;
     }
-    if (at != held_.At()) Write(held_);
-    held_ = HeldMark::Of(at, color);
+    if (at != surface_.held.At()) surface_.Write(surface_.held);
+    surface_.held = HeldMark::Of(at, color);
   }
   // One of the marks of an element operation: the `left` of its column, its value and colour.
   struct Pending {
@@ -63,24 +63,9 @@ class PlotMarks {
   // registers: a run's moves and exchanges.
   template <size_t n>
   bool MarkAllWithin(const std::array<Pending, n>& marks) {
-    std::array<int32_t, n> at;
-    int32_t anyOutside = 0;
-    for (size_t i = 0; i < n; ++i) {
-      at[i] = rowOffsets_[marks[i].v] + marks[i].left;
-      anyOutside |= at[i];
-    }
-    if (anyOutside < 0) [[unlikely]]
-      return false;
-    // Locals: the pixel stores could otherwise be taken to change the row length.
-    Color* const buffer = buffer_;
-    const int32_t stride = stride_;
-    if (at[0] != held_.At()) Write(held_);
-    for (size_t i = 1; i < n; ++i) {
-      if (at[i] != at[i - 1]) WriteMark(buffer + at[i - 1], stride, marks[i - 1].color);
-    }
-    held_ = HeldMark::Of(at[n - 1], marks[n - 1].color);
-    return true;
+    return surface_.MarkAllWithin(marks);
   }
+
   // The same for any column x and value v.
   void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
     if (static_cast<uint32_t>(v) >= static_cast<uint32_t>(kRows)) {
@@ -89,6 +74,63 @@ class PlotMarks {
     }
     Mark(MarkColumn{x, tables_->LeftOf(x)}, v, color, position);
   }
+
+  // The mark held back: the offset of its top left corner from the buffer's first pixel and its
+  // colour, in one word, so that holding a mark takes one store. While no mark is held back, a
+  // mark in the raster's scratch room is (see Raster::Scratch), so that writing the mark held
+  // back needs no test; bound to a sink, whose marks are never held, kNothingHeld.
+  struct HeldMark {
+    uint64_t word;
+
+    static HeldMark Of(int32_t at, Color color) {
+      return {static_cast<uint32_t>(at) | static_cast<uint64_t>(color) << 32};
+    }
+    int32_t At() const { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
+    Color ColorOf() const { return static_cast<Color>(word >> 32); }
+  };
+
+  // What the marks within the buffer need, the binding's tables and buffer and the mark held
+  // back, as a value: a loop that holds a copy in locals keeps all of it in registers, where the
+  // stores into the value array and the pixels cannot be taken to change it. Such a copy is the
+  // marks' state until it is given back with Resume, which must come before anything else marks,
+  // publishes or binds.
+  struct Surface {
+    const int32_t* rowOffsets = nullptr;
+    const MarkColumn* quotientColumns = nullptr;
+    const MarkColumn* productColumns = nullptr;
+    // The raster's first pixel, margin included, and its row length.
+    Color* buffer = nullptr;
+    int32_t stride = 0;
+    HeldMark held = HeldMark::Of(kNothingHeld, kWhite);
+
+    // PlotMarks::MarkAllWithin.
+    template <size_t n>
+    bool MarkAllWithin(const std::array<Pending, n>& marks) {
+      std::array<int32_t, n> at;
+      int32_t anyOutside = 0;
+      for (size_t i = 0; i < n; ++i) {
+        at[i] = rowOffsets[marks[i].v] + marks[i].left;
+        anyOutside |= at[i];
+      }
+      if (anyOutside < 0) [[unlikely]]
+        return false;
+      // Locals: the pixel stores could otherwise be taken to change the row length.
+      Color* const pixels = buffer;
+      const int32_t rowLength = stride;
+      if (at[0] != held.At()) Write(held);
+      for (size_t i = 1; i < n; ++i) {
+        if (at[i] != at[i - 1]) WriteMark(pixels + at[i - 1], rowLength, marks[i - 1].color);
+      }
+      held = HeldMark::Of(at[n - 1], marks[n - 1].color);
+      return true;
+    }
+    // Whether anything was written is left to WriteHeld: a mark written here was replaced by a
+    // mark held now, which WriteHeld writes and counts.
+    void Write(HeldMark mark) const { WriteMark(buffer + mark.At(), stride, mark.ColorOf()); }
+  };
+  // The surface for a loop to copy, and the mark its copy holds back, given back.
+  const Surface& Suspend() const { return surface_; }
+  void Resume(HeldMark held) { surface_.held = held; }
 
   // Writes the mark held back, and hands the marks written since the last call to the canvas:
   // it takes them as a change of the whole visible raster, which is what a display-rate flush
@@ -101,37 +143,14 @@ class PlotMarks {
   static constexpr int32_t kNothingHeld = -1;
 
   void MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end);
-
-  // The mark held back: the offset of its top left corner from the buffer's first pixel, or
-  // kNothingHeld, and its colour, in one word, so that holding a mark takes one store.
-  struct HeldMark {
-    uint64_t word;
-
-    static HeldMark Of(int32_t at, Color color) {
-      return {static_cast<uint32_t>(at) | static_cast<uint64_t>(color) << 32};
-    }
-    int32_t At() const { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
-    Color ColorOf() const { return static_cast<Color>(word >> 32); }
-  };
-
-  // Whether anything was written is left to WriteHeld: a mark written here was replaced by a
-  // mark held now, which WriteHeld writes and counts.
-  void Write(HeldMark mark) {
-    if (mark.At() == kNothingHeld) return;
-    WriteMark(buffer_ + mark.At(), stride_, mark.ColorOf());
-  }
   void WriteHeld();
 
   const PlotScale* scale_ = nullptr;
   const PlotTables* tables_ = nullptr;
-  const int32_t* rowOffsets_ = nullptr;
-  const MarkColumn* quotientColumns_ = nullptr;
-  const MarkColumn* productColumns_ = nullptr;
   Canvas* canvas_ = nullptr;
   MarkSink* sink_ = nullptr;
-  // The raster's first pixel, margin included, and its row length.
-  Color* buffer_ = nullptr;
-  int32_t stride_ = 0;
   bool marked_ = false;
-  HeldMark held_ = HeldMark::Of(kNothingHeld, kWhite);
+  // What `held` is while no mark is held back: the scratch room's offset, or kNothingHeld.
+  int32_t nothingHeld_ = kNothingHeld;
+  Surface surface_;
 };

@@ -10,6 +10,21 @@
 #include "platform/inlining.h"
 #include "run/sort_run.h"
 
+// An exchange's marks all at once, values vi and vj now at the positions of columns b and a, if
+// all of them lie within the buffer; tells whether they did. For the run's marks and for a copy
+// of their surface that a loop holds (RunLoop).
+template <typename Marks>
+SORT_ALWAYS_INLINE bool MarkExchangeWithin(Marks& marks, const MarkColumn& a, const MarkColumn& b,
+                                           int32_t vi, int32_t vj) {
+  // Within one column each erasure is painted over by the drawing of the same value at the
+  // same place that follows at once, so it need not be written.
+  return a.x == b.x ? marks.template MarkAllWithin<2>({{{a.left, vj, kNavy}, {b.left, vi, kNavy}}})
+                    : marks.template MarkAllWithin<4>({{{a.left, vi, kWhite},
+                                                        {b.left, vj, kWhite},
+                                                        {a.left, vj, kNavy},
+                                                        {b.left, vi, kNavy}}});
+}
+
 template <OperationEnd end>
 SORT_ALWAYS_INLINE void SortRun::PaintPoint(MarkColumn x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
@@ -72,15 +87,7 @@ SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
 SORT_ALWAYS_INLINE void SortRun::MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj) {
   const MarkColumn& a = marks.ColumnByQuotientOf(i);
   const MarkColumn& b = marks.ColumnByQuotientOf(j);
-  // Within one column each erasure is painted over by the drawing of the same value at the
-  // same place that follows at once, so it need not be written.
-  const bool drawn = a.x == b.x
-                         ? marks.MarkAllWithin<2>({{{a.left, vj, kNavy}, {b.left, vi, kNavy}}})
-                         : marks.MarkAllWithin<4>({{{a.left, vi, kWhite},
-                                                    {b.left, vj, kWhite},
-                                                    {a.left, vj, kNavy},
-                                                    {b.left, vi, kNavy}}});
-  if (!drawn) MarkExchangeOneByOne(i, j, vi, vj);
+  if (!MarkExchangeWithin(marks, a, b, vi, vj)) MarkExchangeOneByOne(i, j, vi, vj);
 }
 
 SORT_NEVER_INLINE void SortRun::ExchangeByCall(int32_t i, int32_t j) {

@@ -115,6 +115,9 @@ class SortRun : private RunState {
   void OetSort(int32_t lo, int32_t hi, int32_t k);
 
  private:
+  // The algorithms that hold the run's state in locals use its element operations and yield points.
+  friend class RunLoop;
+
   // A yield point: lets the host dispatch every pending message if one is due, and tells whether
   // stop is set, so that the caller returns at once.
   bool StoppedAtYieldPoint();

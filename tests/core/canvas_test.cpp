@@ -143,6 +143,29 @@ TEST(Raster, EqualityComparesTheVisibleBlockOnly) {
   EXPECT_FALSE(Raster(5, 4) == Raster(4, 5));
 }
 
+// The plot's marks hold "no mark" as a mark in the scratch room and write it as any other: it
+// must lie past every pixel of the buffer, the margin's included, for every size and after a
+// resize, and hold a whole mark.
+TEST(Raster, AMarkInTheScratchRoomLeavesEveryPixelOfTheBuffer) {
+  struct Case {
+    int32_t width, height, margin;
+  };
+  for (const Case c : {Case{5, 4, 0}, Case{5, 4, kMarkMargin}, Case{1, 1, 0}, Case{0, 0, 0},
+                       Case{0, 0, kMarkMargin}, Case{698, 698, kMarkMargin}}) {
+    for (const bool resized : {false, true}) {
+      Raster raster(resized ? c.width + 3 : c.width, resized ? c.height + 2 : c.height, kWhite,
+                    c.margin);
+      if (resized) raster.Resize(c.width, c.height);
+      WriteMark(raster.Scratch(), raster.Stride(), kNavy);
+      for (int32_t y = -c.margin; y < c.height + c.margin; ++y)
+        for (int32_t x = -c.margin; x < c.width + c.margin; ++x)
+          ASSERT_EQ(raster.Pixel(x, y), kWhite)
+              << c.width << " x " << c.height << " margin " << c.margin << " resized " << resized
+              << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(Raster, NewRastersAreWhite) {
   Raster raster(3, 2);
   for (int32_t y = 0; y < 2; ++y)
