@@ -4,10 +4,11 @@
 
 #include "data/run_state.h"
 #include "data/value_set.h"
+#include "run/run_loop.h"
 #include "run/sort_run.h"
 
 template <bool watched>
-void SortRun::BubbleSort1() {
+void RunLoop::BubbleSort1() {
   const int32_t n = anzahl;
   for (int32_t i = 2; i <= n; ++i) {
     for (int32_t j = n; j >= i; --j) {
@@ -16,6 +17,13 @@ void SortRun::BubbleSort1() {
     }
     if (StoppedAtYieldPoint()) return;
   }
+}
+
+// Bubble-Sort 1's inner loop is a comparison and an exchange of neighbours, as Jump-Sort's: on
+// the run's state in locals, and in one copy, so that the exchange stays two stores.
+template <bool watched>
+void SortRun::BubbleSort1() {
+  RunLoop(*this, canvas != nullptr).BubbleSort1<watched>();
 }
 
 template <bool watched>

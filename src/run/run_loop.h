@@ -35,6 +35,8 @@ class RunLoop {
 
   // The algorithms written against it; SortRun's instance of the same name runs them.
   template <bool watched>
+  SORT_ALWAYS_INLINE void BubbleSort1();
+  template <bool watched>
   SORT_ALWAYS_INLINE void InsertSort();
   template <bool watched>
   SORT_ALWAYS_INLINE void JumpSort();
