@@ -68,7 +68,7 @@ void SortRun::InsertSortBinary() {
 }
 
 template <bool watched>
-void SortRun::ShellSort() {
+void RunLoop::ShellSort() {
   const int32_t n = anzahl;
   int32_t h = n;
   if (h <= 1) return;
@@ -88,6 +88,18 @@ void SortRun::ShellSort() {
       if (StoppedAtYieldPoint()) return;
     }
   } while (h > 1);
+}
+
+// Shell-Sort's chains, as Insert-Sort's inner loop, are moves and comparisons and nothing else.
+// Binary Insert-Sort measured slower in mode 1 on the state in locals (1.04), though its moves
+// without a canvas became one block move.
+template <bool watched>
+void SortRun::ShellSort() {
+  if (canvas != nullptr) {
+    RunLoop(*this, true).ShellSort<watched>();
+  } else {
+    RunLoop(*this, false).ShellSort<watched>();
+  }
 }
 
 template <bool watched>

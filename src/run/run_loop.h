@@ -39,6 +39,8 @@ class RunLoop {
   template <bool watched>
   SORT_ALWAYS_INLINE void InsertSort();
   template <bool watched>
+  SORT_ALWAYS_INLINE void ShellSort();
+  template <bool watched>
   SORT_ALWAYS_INLINE void JumpSort();
   template <bool watched>
   SORT_ALWAYS_INLINE void RippleSort();
