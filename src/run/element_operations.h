@@ -25,6 +25,14 @@ SORT_ALWAYS_INLINE bool MarkExchangeWithin(Marks& marks, const MarkColumn& a, co
                                                         {b.left, vi, kNavy}}});
 }
 
+// A placement's marks at once, the erasure of `old` and the drawing of v at the column whose
+// left edge is `left`, if both lie within the buffer; tells whether they did. For the run's marks
+// and for a copy of their surface that a loop holds (RunLoop).
+template <typename Marks>
+SORT_ALWAYS_INLINE bool MarkPlaceWithin(Marks& marks, int32_t left, int32_t old, int32_t v) {
+  return marks.template MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}});
+}
+
 template <OperationEnd end>
 SORT_ALWAYS_INLINE void SortRun::PaintPoint(MarkColumn x, int32_t i, uint32_t color) {
   if (canvas == nullptr) return;
@@ -100,6 +108,5 @@ SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
   tauschungen += 1;
   if (canvas == nullptr) return;
   const int32_t left = marks.ColumnByProductOf(k).left;
-  if (!marks.MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}}))
-    MarkPlaceOneByOne(k, old, v);
+  if (!MarkPlaceWithin(marks, left, old, v)) MarkPlaceOneByOne(k, old, v);
 }

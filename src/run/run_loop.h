@@ -53,15 +53,10 @@ class RunLoop {
     tauschungen += 1;
     if (!drawing) return;
     const int32_t left = surface.productColumns[k].left;
-    if (!surface.MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}})) {
+    if (!MarkPlaceWithin(surface, left, old, v)) {
       Save();
       run.MarkPlaceOneByOne(k, old, v);
       Load();
-      // As after the marks within the buffer, v's navy mark is held, or none: said so, the
-      // compiler knows the colour of the mark held at every move of a loop of moves.
-#ifdef NAVY
-      surface.held = PlotMarks::HeldMark::Of(surface.held.At(), kNavy);
-#endif
     }
   }
 
