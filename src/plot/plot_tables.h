@@ -38,6 +38,13 @@ class PlotTables {
   // Makes only the columns and rows fit, for marks that go elsewhere than a raster; the offsets
   // stay those of the last raster.
   const PlotScale& PrepareScale(int32_t width, int32_t count);
+  // The columns and rows alone, for a full repaint, which draws by them and by nothing else: the
+  // run prepares the rest before its clock starts, and the window's first paint is not kept
+  // waiting for tables that only a run needs.
+  const PlotScale& Scale(int32_t width, int32_t count) {
+    scale_.Prepare(width, count);
+    return scale_;
+  }
 
   // (row - 2 + margin) * stride for every value whose mark lies within the buffer's height,
   // kClipped for the others.
