@@ -14,7 +14,13 @@ void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Fill(x1, y1, x2 - 1, y2 - 1, brush_);
     return;
   }
-  Fill(x1, y1, x2, y2, kBlack);
+  if (x2 <= x1 || y2 <= y1) return;
+  // The outline's rows and columns, then the brush inside: each pixel once, as the plot's full
+  // repaint fills its whole surface this way.
+  Fill(x1, y1, x2, y1 + 1, kBlack);
+  Fill(x1, y2 - 1, x2, y2, kBlack);
+  Fill(x1, y1 + 1, x1 + 1, y2 - 1, kBlack);
+  Fill(x2 - 1, y1 + 1, x2, y2 - 1, kBlack);
   Fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brush_);
 }
 
