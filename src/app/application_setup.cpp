@@ -20,6 +20,9 @@ void SetUpApplication() {
   // The installed desktop entry's name without ".desktop". On Wayland it is the window's app id;
   // on X11 the entry's StartupWMClass pairs the window's WM_CLASS with the entry.
   QGuiApplication::setDesktopFileName(QStringLiteral(SORT_APP_ID));
+}
+
+void SetUpWindowIcon() {
   QIcon icon(QStringLiteral(":/icons/sortierverfahren-128.png"));
   icon.addFile(QStringLiteral(":/icons/sortierverfahren-48.png"));
   QApplication::setWindowIcon(icon);

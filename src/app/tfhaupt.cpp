@@ -6,12 +6,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 
+#include "app/application_setup.h"
 #include "app/utf8_text.h"
 #include "app/window_run_host.h"
 #include "data/arrangements.h"
@@ -33,10 +36,20 @@ constexpr int kLeftPanelWidth = 217;
 const QColor kPanelGrey(240, 240, 240);
 const QColor kNavyText(0, 0, 128);
 
-// Verdana where it is installed, otherwise the nearest sans serif that is.
+// Verdana where it is installed, otherwise the nearest sans serif that is. Chosen once, so that
+// each font names one installed family: for a font whose first family is missing, Qt asks the
+// system for substitutes again, which took half a millisecond of the start.
+const QString& WindowFamily() {
+  static const QString family =
+      QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
+          ? QStringLiteral("Verdana")
+          : QStringLiteral("DejaVu Sans");
+  return family;
+}
+
 QFont WindowFont(int pixelSize) {
   QFont font;
-  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies({WindowFamily()});
   font.setPixelSize(pixelSize);
   font.setWeight(QFont::Normal);
   return font;
@@ -249,6 +262,15 @@ void Tfhaupt::showEvent(QShowEvent* event) {
   if (activated_) return;
   activated_ = true;
   FormActivate();
+}
+
+void Tfhaupt::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (firstFramePainted_) return;
+  firstFramePainted_ = true;
+  // The window paints first and its controls after it, all before the frame goes to the screen;
+  // what the frame does not show waits until then.
+  QTimer::singleShot(0, this, [] { SetUpWindowIcon(); });
 }
 
 void Tfhaupt::closeEvent(QCloseEvent* event) {

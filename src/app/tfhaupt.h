@@ -86,6 +86,7 @@ class Tfhaupt : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -109,6 +110,7 @@ class Tfhaupt : public QMainWindow {
   PlotTables plotTables_;
   std::unique_ptr<WindowRunHost> runHost_;
   bool activated_ = false;
+  bool firstFramePainted_ = false;
   // Runs still inside their algorithm, nested ones included.
   int activeRuns_ = 0;
   // The slider's last position other than "Pause", where "Weiter" takes it back to.

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QMenuBar>
 #include <QStyledItemDelegate>
@@ -35,12 +37,23 @@ TEST(ApplicationSetUp, NamesTheProgramAndItsDesktopEntryAndGivesItsWindowsTheIco
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Sortierverfahren"));
   EXPECT_EQ(QGuiApplication::desktopFileName(),
             QStringLiteral("de.sortierverfahren.Sortierverfahren"));
+  SetUpWindowIcon();
   const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(48, 48)));
   EXPECT_TRUE(sizes.contains(QSize(128, 128)));
   QApplication::setApplicationName(savedName);
   QGuiApplication::setDesktopFileName(savedDesktopFileName);
   QApplication::setWindowIcon(savedIcon);
+}
+
+TEST_F(StartUp, SetsTheIconOnceItsFirstFrameIsPainted) {
+  window.reset();
+  QApplication::setWindowIcon(QIcon());
+  Start();
+  // The timer the first frame left fires at the next dispatch.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(128, 128)));
+  EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
 }
 
 TEST_F(StartUp, GivesTheValueArrayItsFullLengthAndGeneratesTheValueSet) {
@@ -182,8 +195,12 @@ TEST_F(StartUp, ControlsSitWhereTheyBelong) {
 
 TEST_F(StartUp, FontsAndColours) {
   const QFont font = window->font();
+  const bool hasVerdana =
+      QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive);
   EXPECT_EQ(font.families(),
-            (QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}));
+            QStringList{hasVerdana ? QStringLiteral("Verdana") : QStringLiteral("DejaVu Sans")});
+  // The family the text is drawn in, not only the one asked for.
+  EXPECT_EQ(QFontInfo(font).family(), font.families().front());
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_FALSE(font.bold());
   EXPECT_EQ(window->D1->font().pixelSize(), 12);
