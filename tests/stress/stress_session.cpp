@@ -446,8 +446,12 @@ std::string StressSession::CheckSeries() {
   for (const Algorithm& algorithm : kAlgorithms) {
     for (const int32_t count : kSeriesCounts) {
       const SeriesFigures* figures = messreihe->record().Find(algorithm.number, count);
-      if (figures != nullptr && figures->vergleiche <= 0)
-        return "the series shows no comparisons for " + std::string(algorithm.caption);
+      // A run that ended before it began would show nothing at all. Comparisons alone may be
+      // none: on ascending values Shell-Sort counts none, as no comparison moves a value, but it
+      // places every element once a gap.
+      if (figures != nullptr && (figures->vergleiche < 0 || figures->tauschungen < 0 ||
+                                 figures->vergleiche + figures->tauschungen == 0))
+        return "the series shows no work for " + std::string(algorithm.caption);
     }
   }
   return {};
