@@ -98,6 +98,7 @@ void Tfhaupt::PB5Paint() {
   // A comparison shown at this moment stays on top.
   runHost_->Pacing()->DrawOverlayAgain(PB5->PaintCanvas());
   PB5->Flush();
+  PrepareRunTablesAfterFrame();
 }
 
 void Tfhaupt::D18Click() {

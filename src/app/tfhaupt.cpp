@@ -18,6 +18,7 @@
 #include "app/utf8_text.h"
 #include "app/window_run_host.h"
 #include "data/arrangements.h"
+#include "data/run_state.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/paint_box.h"
@@ -271,6 +272,15 @@ void Tfhaupt::paintEvent(QPaintEvent* event) {
   // The window paints first and its controls after it, all before the frame goes to the screen;
   // what the frame does not show waits until then.
   QTimer::singleShot(0, this, [] { SetUpWindowIcon(); });
+}
+
+void Tfhaupt::PrepareRunTablesAfterFrame() {
+  if (runTablesDue_) return;
+  runTablesDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    runTablesDue_ = false;
+    plotTables_.Prepare(PB5->Surface(), PB5->width(), RunState::anzahl);
+  });
 }
 
 void Tfhaupt::closeEvent(QCloseEvent* event) {

@@ -99,6 +99,10 @@ class Tfhaupt : public QMainWindow {
   void Wire();
   void SizeAndCentre();
 
+  // Once the frame being painted is on the screen: the offsets a run marks by, for the plot just
+  // drawn, so that neither the first paint nor a regeneration waits for them and the next run
+  // finds them ready.
+  void PrepareRunTablesAfterFrame();
   // The stop request that every command makes while a run is active.
   void RequestStop();
   void PerformRun();
@@ -111,6 +115,7 @@ class Tfhaupt : public QMainWindow {
   std::unique_ptr<WindowRunHost> runHost_;
   bool activated_ = false;
   bool firstFramePainted_ = false;
+  bool runTablesDue_ = false;
   // Runs still inside their algorithm, nested ones included.
   int activeRuns_ = 0;
   // The slider's last position other than "Pause", where "Weiter" takes it back to.

@@ -4,9 +4,11 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "app/application_setup.h"
 #include "platform/widgets/panel.h"
+#include "plot/plot_tables.h"
 #include "run/result_text.h"
 #include "support/gui/window_fixture.h"
 
@@ -54,6 +56,28 @@ TEST_F(StartUp, SetsTheIconOnceItsFirstFrameIsPainted) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(128, 128)));
   EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+}
+
+// The tables a run marks by are those of the plot on the screen once its frame is shown: made
+// after the first frame and after every regeneration, not by the run that comes next.
+TEST_F(StartUp, PreparesTheTablesOfTheNextRunOnceTheFrameIsShown) {
+  const auto expectTablesOfThePlot = [this](const char* when) {
+    QCoreApplication::processEvents();
+    const PlotTables& prepared = window->RunHostOfPlot().MarkTables();
+    ASSERT_NE(prepared.RowOffsets(), nullptr) << when;
+    PlotTables fresh;
+    fresh.Prepare(window->PB5->Surface(), window->PB5->width(), RunState::anzahl);
+    EXPECT_TRUE(std::equal(fresh.RowOffsets(), fresh.RowOffsets() + PlotTables::kRows,
+                           prepared.RowOffsets()))
+        << when;
+    for (int32_t p = 0; p < kFeldLength; ++p) {
+      ASSERT_EQ(prepared.QuotientColumns()[p].left, fresh.QuotientColumns()[p].left) << when << p;
+      ASSERT_EQ(prepared.ProductColumns()[p].left, fresh.ProductColumns()[p].left) << when << p;
+    }
+  };
+  expectTablesOfThePlot("after the first frame");
+  Prepare(7, kUnsortiert);
+  expectTablesOfThePlot("after a regeneration of 7 values");
 }
 
 TEST_F(StartUp, GivesTheValueArrayItsFullLengthAndGeneratesTheValueSet) {
