@@ -22,7 +22,9 @@
 // leaves the loop (a yield point, a mark past the buffer, a comparison for the pacer's log) the
 // state is written back into the run, and it is taken again afterwards: a yield point may
 // dispatch, bind the marks anew or start a nested run on the same run state. A RunLoop is a
-// temporary of the function that the algorithm is inlined into (see SortRun::InsertSort).
+// temporary of the function that the algorithm is inlined into (see SortRun::InsertSort), spelt
+// out in each: a helper that takes the algorithm as a callable or a member pointer hands the
+// loop's address on, and GCC then keeps its state in memory (the object code shows it).
 class RunLoop {
  public:
   RunLoop(const RunLoop&) = delete;
