@@ -80,7 +80,6 @@ SORT_ALWAYS_INLINE void SortRun::DrawAt(int32_t k) {
 SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
   const int32_t vi = feld[i];
   const int32_t vj = feld[j];
-  merk = vi;
   feld[i] = vj;
   // Counted before the drawing, as Select-Sort counts its own: a paced run's log takes the counts
   // at an operation's last mark as the counts after it.

@@ -183,8 +183,6 @@ class SortRun : private RunState {
   // draws the new ones.
   MarkColumn xa{};
   MarkColumn xb{};
-  // Exchange's temporary.
-  int32_t merk = 0;
   // The tick count at the start of the algorithm.
   uint32_t startzeit = 0;
   // The run's time in milliseconds, once it has ended.
