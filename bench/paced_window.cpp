@@ -18,7 +18,7 @@
 #include "peak_resident.h"
 #include "platform/tick_count.h"
 #include "platform/widgets/label.h"
-#include "run/pacer.h"
+#include "run/player.h"
 #include "window_choice.h"
 
 namespace {
@@ -128,13 +128,13 @@ int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_
   uint32_t now = TickCount();
   host.clock = [&now] { return now; };
   host.wait = [&now](uint32_t milliseconds) { now += milliseconds; };
-  Pacer& pacer = *host.Pacing();
-  pacer.TakePeakLoggedMarks();
+  Player& player = *host.Watching();
+  player.TakePeakLoggedSteps();
   const Clock::time_point start = Clock::now();
   QTest::mouseClick(window.D1, Qt::LeftButton);
   std::printf("run_ms %.3f\n", Milliseconds(Clock::now() - start));
   std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
-  std::printf("peak_logged_marks %zu\n", pacer.TakePeakLoggedMarks());
+  std::printf("peak_logged_steps %zu\n", player.TakePeakLoggedSteps());
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
   return 0;
 }

@@ -15,7 +15,7 @@ int MeasurePacedRun(Tfhaupt& window, int32_t verfahren, int32_t arrangement, int
 
 // A run of `count` "unsortiert" values at `rate` steps a second in the shown window, with the run
 // host's clock moving only while the run waits for its next step, as in the tests: no waiting.
-// Prints the most marks the pacer's log held at once and the process's peak resident set.
+// Prints the most steps a player took from a run's log at once and the process's peak resident set.
 int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_t rate);
 
 // A run at RATE steps a second (0: "Pause") for SECONDS after its first second: the processor time

@@ -7,7 +7,7 @@
 //                                        - a run at RATE steps a second, or its first STEPS steps:
 //                                          its time, its flushes and its live figures' frames
 //   windowbench memory V COUNT RATE      - a run at RATE on a clock that moves only in its waits:
-//                                          the peak of the pacer's log and of resident memory
+//                                          the peak of the player's log and of resident memory
 //   windowbench floors                   - what a run in the window cannot do without: a click,
 //                                          the captions and figures, the flush of the whole plot
 //   windowbench sleep V COUNT RATE SECONDS

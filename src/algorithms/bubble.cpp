@@ -36,8 +36,7 @@ void SortRun::BubbleSort2() {
     }
     if (StoppedAtYieldPoint()) return;
     // Redraws the fixed position's mark, which the erasures of its partners may have notched.
-    EraseAt(i);
-    DrawAt(i);
+    Redraw(i);
   }
 }
 

@@ -118,13 +118,8 @@ void SortRun::SelectSort() {
         m = feld[j];
       }
     }
-    // The exchange is written out here rather than through Exchange; its drawing and count are
-    // the same. Every pass exchanges, k = i included, so every pass counts 2.
-    ErasePair(i, k);
-    feld[k] = feld[i];
-    feld[i] = m;
-    tauschungen += 2;
-    DrawPair(i, k);
+    // Every pass exchanges, k = i included, so every pass counts 2.
+    Exchange(i, k);
     if (StoppedAtYieldPoint()) return;
   }
 }

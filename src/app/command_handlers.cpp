@@ -96,7 +96,7 @@ void Tfhaupt::PB5Paint() {
   RebuildPlot(PB5->PaintCanvas(), plotTables_, PB5->width(), PB5->height(),
               runHost_->ShownValues());
   // A comparison shown at this moment stays on top.
-  runHost_->Pacing()->DrawOverlayAgain(PB5->PaintCanvas());
+  runHost_->Watching()->DrawOverlayAgain(PB5->PaintCanvas());
   PB5->Flush();
   PrepareRunTablesAfterFrame();
 }

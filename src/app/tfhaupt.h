@@ -121,7 +121,7 @@ class Tfhaupt : public QMainWindow {
   // The slider's last position other than "Pause", where "Weiter" takes it back to.
   int lastTempo_ = kFullTempo;
   // A run that "Schritt" starts shows its first step; the grant is given once the run has been
-  // made, as making it drops what a stopped run around it left in the pacer.
+  // made, as making it drops what a stopped run around it left in the player.
   bool firstStepOfNextRun_ = false;
   // A close that came while a run was active; it takes effect once the last run has returned.
   bool closeRequested_ = false;

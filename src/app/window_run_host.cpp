@@ -14,7 +14,7 @@ WindowRunHost::WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<v
       tables_(tables),
       repaint_(std::move(repaint)),
       showFigures_(std::move(showFigures)),
-      pacer_(feld),
+      player_(feld, *this),
       lastFlush_(Clock::now()) {
   wakeUp_.setSingleShot(true);
   wait = [this](uint32_t milliseconds) { WaitOnTheEventLoop(milliseconds); };
@@ -29,9 +29,6 @@ int32_t WindowRunHost::PlotWidth() const {
 }
 
 bool WindowRunHost::DispatchDue(uint64_t work) {
-  if (pacer_.LoggedMarks() >= kLogMarksBeforeDispatch ||
-      pacer_.LoggedOperations() >= kLogMarksBeforeDispatch)
-    return true;
   // Unsigned: work that started again from zero counts as plenty.
   if (dispatchedOnce_ && work - workAtClockReading_ < kWorkPerClockReading) return false;
   workAtClockReading_ = work;
@@ -54,12 +51,12 @@ void WindowRunHost::WaitForMessages(uint32_t milliseconds) {
   // A paced run's frames follow the clock it is paced with, which tests drive.
   const uint32_t now = clock();
   const uint32_t sinceFlush = TicksBetween(pacedFlushTick_, now);
-  if (sinceFlush >= Pacer::kFrameMs) {
+  if (sinceFlush >= Player::kFrameMs) {
     FlushNow();
     pacedFlushTick_ = now;
   } else if (!plot_.PaintCanvas().DirtyRect().IsEmpty()) {
     // Changes still waiting for their frame must not wait for the next step as well.
-    milliseconds = std::min(milliseconds, Pacer::kFrameMs - sinceFlush);
+    milliseconds = std::min(milliseconds, Player::kFrameMs - sinceFlush);
   }
   wait(milliseconds);
   lastDispatch_ = Clock::now();

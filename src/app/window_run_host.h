@@ -7,13 +7,15 @@
 #include <functional>
 
 #include "data/value_set.h"
-#include "run/pacer.h"
+#include "run/playback_host.h"
+#include "run/player.h"
 #include "run/run_host.h"
 
 class PaintBox;
 
-// The window as host of a run: the plot is the paint box, a yield point is the window's message
-// dispatch, and a full repaint is the window's paint handler.
+// The window as host of a run and of its player: the plot is the paint box, a yield point is the
+// window's message dispatch, a full repaint is the window's paint handler, and a watched run
+// waits on the event loop.
 //
 // Pushing the paint box's changes to the screen at every yield point made a long run several
 // times slower, and asking Qt to update each mark on its own makes Qt's pending region grow until
@@ -25,7 +27,7 @@ class PaintBox;
 // millisecond pass without asking Qt again. Even the clock reading that tells so costs as much as
 // a Shell-Sort insertion, so it waits until the run has done some work since the last one. A
 // run's first yield point always dispatches, so input queued before the run is handled there.
-class WindowRunHost : public RunHost {
+class WindowRunHost : public RunHost, public PlaybackHost {
  public:
   WindowRunHost(PaintBox& plot, PlotTables& tables, std::function<void()> repaint,
                 std::function<void(uint32_t, int64_t, int64_t)> showFigures);
@@ -41,16 +43,16 @@ class WindowRunHost : public RunHost {
   // event without waiting for new ones.
   void ProcessMessages() override;
   void RepaintWholePlot() override;
-  Pacer* Pacing() override { return &pacer_; }
+  Player* Watching() override { return &player_; }
   void WaitForMessages(uint32_t milliseconds) override;
   void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) override;
 
   // Steps a second for the runs from now on, also for the one running.
-  void SetRate(int64_t rate) { pacer_.SetRate(rate, Ticks()); }
-  // At "Pause", the next step of the run, or the first of the next run (see Pacer::GrantStep).
-  void GrantStep() { pacer_.GrantStep(); }
+  void SetRate(int64_t rate) { player_.SetRate(rate, Ticks()); }
+  // At "Pause", the next step of the run, or the first of the next run (see Player::GrantStep).
+  void GrantStep() { player_.GrantStep(); }
   // The values the plot shows: feld, or what a paced run has shown of it so far.
-  const sfeld& ShownValues() const { return pacer_.ShownValues(); }
+  const sfeld& ShownValues() const { return player_.ShownValues(); }
 
   // The next yield point dispatches, however soon it comes; the plot is flushed a frame later.
   void StartRun();
@@ -64,13 +66,10 @@ class WindowRunHost : public RunHost {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration kFrame = std::chrono::milliseconds(Pacer::kFrameMs);
+  static constexpr Clock::duration kFrame = std::chrono::milliseconds(Player::kFrameMs);
   static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(1);
   // Counted steps between two clock readings: a few microseconds of sorting at most.
   static constexpr uint64_t kWorkPerClockReading = 256;
-  // A paced run's log is played back at the next yield point once it holds this many marks or
-  // operations, so that it stays small however long the run goes without dispatching.
-  static constexpr size_t kLogMarksBeforeDispatch = size_t{1} << 16;
 
   void FlushIfAFramePassed();
   void WaitOnTheEventLoop(uint32_t milliseconds);
@@ -79,7 +78,7 @@ class WindowRunHost : public RunHost {
   PlotTables& tables_;
   std::function<void()> repaint_;
   std::function<void(uint32_t, int64_t, int64_t)> showFigures_;
-  Pacer pacer_;
+  Player player_;
   QTimer wakeUp_;
   Clock::time_point lastFlush_;
   // The tick of the last flush in a paced run's wait.

@@ -7,7 +7,6 @@ void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t 
   // A mark still held back would belong to the raster as it was: Publish comes first. Marks
   // written before it still count as written.
   marked_ = marked_ || surface_.held.At() != nothingHeld_;
-  sink_ = nullptr;
   canvas_ = &canvas;
   Raster& raster = canvas.Target();
   surface_.buffer = raster.Row(-raster.Margin()) - raster.Margin();
@@ -21,12 +20,11 @@ void PlotMarks::Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t 
   surface_.productColumns = tables.ProductColumns();
 }
 
-void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count) {
+void PlotMarks::Divert(PlotTables& tables, int32_t width, int32_t count) {
   static const std::vector<int32_t> allClipped(kRows, kClipped);
   marked_ = marked_ || surface_.held.At() != nothingHeld_;
   nothingHeld_ = kNothingHeld;
   surface_.held = HeldMark::Of(kNothingHeld, kWhite);
-  sink_ = &sink;
   canvas_ = nullptr;
   surface_.buffer = nullptr;
   surface_.stride = 0;
@@ -37,11 +35,9 @@ void PlotMarks::BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, in
   surface_.productColumns = tables.ProductColumns();
 }
 
-void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end) {
-  if (sink_ != nullptr) {
-    sink_->TakeMark(x, v, color, position, end);
-    return;
-  }
+void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color) {
+  // Diverted: the run logs the operation instead.
+  if (canvas_ == nullptr) return;
   WriteHeld();
   // The canvas's FillMark without its brush and dirty rectangle: Publish hands over the whole
   // raster anyway.

@@ -7,7 +7,6 @@
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
-#include "plot/mark_sink.h"
 #include "plot/plot_scale.h"
 #include "plot/plot_tables.h"
 
@@ -25,9 +24,10 @@
 class PlotMarks {
  public:
   void Bind(Canvas& canvas, PlotTables& tables, int32_t width, int32_t count);
-  // Sends every mark to `sink` instead, with the same columns: all rows count as clipped, so the
-  // marks leave the common path on the test that is there anyway.
-  void BindToSink(MarkSink& sink, PlotTables& tables, int32_t width, int32_t count);
+  // Prepares the columns alone and lets no mark through: all rows count as clipped, so that
+  // every mark of a run's element operations leaves the common path on the test that is there
+  // anyway, where a watched run logs the operation instead of drawing it.
+  void Divert(PlotTables& tables, int32_t width, int32_t count);
 
   // The column of position p of the value array, 0 <= p < kFeldLength: a lookup without a test.
   const MarkColumn& ColumnByQuotientOf(int32_t p) const { return surface_.quotientColumns[p]; }
@@ -36,16 +36,13 @@ class PlotMarks {
 
   // The mark of value v at `column` in `color`, for a column from ColumnByQuotientOf or
   // ColumnByProductOf and a value of the value array, 0 <= v < PlotTables::kRows (the values and
-  // the padding). `position`, the element whose value it shows, and `end`, whether it ends its
-  // element operation, matter only to a sink: a compile-time argument, so that the raster's path
-  // does not even test it. The last mark is held back: one that the next mark paints over at the
-  // same place is never written, since nothing can look at the raster in between. That spares
-  // the erasure of a value just drawn, as an insertion's shift does it.
-  template <OperationEnd end = OperationEnd::kGoesOn>
-  void Mark(MarkColumn column, int32_t v, Color color, int32_t position = -1) {
+  // the padding). The last mark is held back: one that the next mark paints over at the same
+  // place is never written, since nothing can look at the raster in between. That spares the
+  // erasure of a value just drawn, as an insertion's shift does it.
+  void Mark(MarkColumn column, int32_t v, Color color) {
     const int32_t at = surface_.rowOffsets[v] + column.left;
     if (at < 0) {
-      MarkClipped(column.x, v, color, position, end);
+      MarkClipped(column.x, v, color);
       return;
     }
     if (at != surface_.held.At()) surface_.Write(surface_.held);
@@ -67,18 +64,18 @@ class PlotMarks {
   }
 
   // The same for any column x and value v.
-  void Mark(int32_t x, int32_t v, Color color, int32_t position = -1) {
+  void Mark(int32_t x, int32_t v, Color color) {
     if (static_cast<uint32_t>(v) >= static_cast<uint32_t>(kRows)) {
-      MarkClipped(x, v, color, position, OperationEnd::kGoesOn);
+      MarkClipped(x, v, color);
       return;
     }
-    Mark(MarkColumn{x, tables_->LeftOf(x)}, v, color, position);
+    Mark(MarkColumn{x, tables_->LeftOf(x)}, v, color);
   }
 
   // The mark held back: the offset of its top left corner from the buffer's first pixel and its
   // colour, in one word, so that holding a mark takes one store. While no mark is held back, a
   // mark in the raster's scratch room is (see Raster::Scratch), so that writing the mark held
-  // back needs no test; bound to a sink, whose marks are never held, kNothingHeld.
+  // back needs no test; diverted, when no mark is ever held, kNothingHeld.
   struct HeldMark {
     uint64_t word;
 
@@ -142,13 +139,12 @@ class PlotMarks {
   static constexpr int32_t kClipped = PlotTables::kClipped;
   static constexpr int32_t kNothingHeld = -1;
 
-  void MarkClipped(int32_t x, int32_t v, Color color, int32_t position, OperationEnd end);
+  void MarkClipped(int32_t x, int32_t v, Color color);
   void WriteHeld();
 
   const PlotScale* scale_ = nullptr;
   const PlotTables* tables_ = nullptr;
   Canvas* canvas_ = nullptr;
-  MarkSink* sink_ = nullptr;
   bool marked_ = false;
   // What `held` is while no mark is held back: the scratch room's offset, or kNothingHeld.
   int32_t nothingHeld_ = kNothingHeld;

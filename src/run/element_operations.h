@@ -33,47 +33,6 @@ SORT_ALWAYS_INLINE bool MarkPlaceWithin(Marks& marks, int32_t left, int32_t old,
   return marks.template MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}});
 }
 
-template <OperationEnd end>
-SORT_ALWAYS_INLINE void SortRun::PaintPoint(MarkColumn x, int32_t i, uint32_t color) {
-  if (canvas == nullptr) return;
-  marks.Mark<end>(x, feld[i], color, i);
-}
-
-SORT_ALWAYS_INLINE void SortRun::ErasePoint(MarkColumn x, int32_t i) {
-  PaintPoint<OperationEnd::kGoesOn>(x, i, kWhite);
-}
-
-SORT_ALWAYS_INLINE void SortRun::DrawPoint(MarkColumn x, int32_t i) {
-  PaintPoint<OperationEnd::kGoesOn>(x, i, kNavy);
-}
-
-SORT_ALWAYS_INLINE void SortRun::DrawLastPoint(MarkColumn x, int32_t i) {
-  PaintPoint<OperationEnd::kEndsHere>(x, i, kNavy);
-}
-
-SORT_ALWAYS_INLINE void SortRun::ErasePair(int32_t i, int32_t j) {
-  if (canvas == nullptr) return;
-  xa = marks.ColumnByQuotientOf(i);
-  xb = marks.ColumnByQuotientOf(j);
-  ErasePoint(xa, i);
-  ErasePoint(xb, j);
-}
-
-SORT_ALWAYS_INLINE void SortRun::DrawPair(int32_t i, int32_t j) {
-  DrawPoint(xa, i);
-  DrawLastPoint(xb, j);
-}
-
-SORT_ALWAYS_INLINE void SortRun::EraseAt(int32_t k) {
-  if (canvas == nullptr) return;
-  xa = marks.ColumnByProductOf(k);
-  ErasePoint(xa, k);
-}
-
-SORT_ALWAYS_INLINE void SortRun::DrawAt(int32_t k) {
-  DrawLastPoint(xa, k);
-}
-
 // Exchange and Place draw all marks of the operation at once, each with the value it shows:
 // between single marks, a store into the value array would make the compiler take the mark held
 // back as changed, as both are 32-bit integers.
@@ -81,8 +40,7 @@ SORT_ALWAYS_INLINE void SortRun::Exchange(int32_t i, int32_t j) {
   const int32_t vi = feld[i];
   const int32_t vj = feld[j];
   feld[i] = vj;
-  // Counted before the drawing, as Select-Sort counts its own: a paced run's log takes the counts
-  // at an operation's last mark as the counts after it.
+  // Counted before the drawing: a paced run's step carries the counts after it.
   tauschungen += 2;
   if (canvas != nullptr) MarkExchange(i, j, vi, vj);
   // Stored apart from the other: together, the compiler makes the exchange of neighbours one
@@ -108,4 +66,13 @@ SORT_ALWAYS_INLINE void SortRun::Place(int32_t k, int32_t v) {
   if (canvas == nullptr) return;
   const int32_t left = marks.ColumnByProductOf(k).left;
   if (!MarkPlaceWithin(marks, left, old, v)) MarkPlaceOneByOne(k, old, v);
+}
+
+SORT_ALWAYS_INLINE void SortRun::Redraw(int32_t k) {
+  if (canvas == nullptr) return;
+  if (paced) {
+    log.Append(Step::Redrawn(k, feld[k], CountsNow()));
+    return;
+  }
+  marks.Mark(marks.ColumnByProductOf(k), feld[k], kNavy);
 }

@@ -6,12 +6,13 @@
 #include "platform/tick_count.h"
 
 class Canvas;
-class Pacer;
+class Player;
 class PlotTables;
 
 // What a run needs from the window that hosts it. The window implements it with its paint box
 // and the event loop; tests with a scripted dispatcher; the benchmark with a bare raster and no
-// messages.
+// messages. What only a watched run needs, the pacing, the waits and the live figures, is the
+// player's (see Player and PlaybackHost).
 class RunHost {
  public:
   virtual ~RunHost() = default;
@@ -30,15 +31,9 @@ class RunHost {
   virtual bool DispatchDue(uint64_t /*work*/) { return true; }
   // Dispatches every pending message and returns when none is left, without waiting.
   virtual void ProcessMessages() = 0;
-  // Rebuilds the whole plot from the value set as shown (see Pacer), as a paint request would.
+  // Rebuilds the whole plot from the value set as shown (see Player), as a paint request would.
   virtual void RepaintWholePlot() = 0;
 
-  // The pacer that slows the host's runs down for watching, or null for full tempo only.
-  virtual Pacer* Pacing() { return nullptr; }
-  // What a paced run does while it waits for its next step: dispatches messages, returning once
-  // some were handled or after at most `milliseconds`; PlaybackClock::kUntilInput sets no limit.
-  virtual void WaitForMessages(uint32_t /*milliseconds*/) { ProcessMessages(); }
-  // The figures of a paced run so far: its time and the counts whose time has come.
-  virtual void ShowLiveFigures(uint32_t /*milliseconds*/, int64_t /*vergleiche*/,
-                               int64_t /*tauschungen*/) {}
+  // The player that shows the host's runs at a limited tempo, or null for full tempo only.
+  virtual Player* Watching() { return nullptr; }
 };

@@ -19,7 +19,7 @@
 //
 // Its element operations, comparisons and yield points are the run's, with the same marks,
 // counts and log, so an algorithm reads the same written against either. Before every call that
-// leaves the loop (a yield point, a mark past the buffer, a comparison for the pacer's log) the
+// leaves the loop (a yield point, a mark past the buffer, a step for the run's log) the
 // state is written back into the run, and it is taken again afterwards: a yield point may
 // dispatch, bind the marks anew or start a nested run on the same run state. A RunLoop is a
 // temporary of the function that the algorithm is inlined into (see SortRun::InsertSort), spelt

@@ -13,13 +13,13 @@ SortRun::SortRun(RunHost& host, int32_t verfahren)
       canvas(host.PlotCanvas()),
       breite(host.PlotWidth()),
       verfahren(verfahren),
-      pacer(canvas != nullptr ? host.Pacing() : nullptr) {
-  // The plot, its repaint and the pacer show the program's values.
+      player(canvas != nullptr ? host.Watching() : nullptr) {
+  // The plot, its repaint and the player show the program's values.
   assert(canvas == nullptr || feld == ::feld.data());
   // A run started inside the playback of a stopped one: what that one had not shown is dropped,
   // and the plot shows feld as this run finds it.
-  if (pacer != nullptr && pacer->Logging()) {
-    pacer->Drop();
+  if (player != nullptr && player->Watching()) {
+    player->Drop();
     host.RepaintWholePlot();
   }
   // Unpaced until RunSort: the element operations may also be used on their own.
@@ -50,7 +50,15 @@ void SortRun::RunSort() {
 }
 
 void SortRun::LogComparison(Comparison comparison) {
-  if (paced) pacer->LogComparison(comparison);
+  if (paced) log.AppendComparison(Step::Compared(comparison, CountsNow()));
+}
+
+void SortRun::LogTake(int32_t i, int32_t v) {
+  if (paced) log.Append(Step::Taken(i, v, CountsNow()));
+}
+
+void SortRun::LogCount() {
+  if (paced) log.Append(Step::Counted(CountsNow()));
 }
 
 bool SortRun::StoppedAtYieldPoint() {
@@ -59,18 +67,22 @@ bool SortRun::StoppedAtYieldPoint() {
 }
 
 void SortRun::PassYieldPoint() {
-  if (!host.DispatchDue(static_cast<uint64_t>(vergleiche + tauschungen))) return;
+  // A paced run's log is played at the next yield point once it holds this many steps, so that
+  // it stays small however long the host goes without dispatching.
+  constexpr size_t kStepsBeforePlayback = size_t{1} << 16;
+  const bool logFull = paced && log.Unpublished() >= kStepsBeforePlayback;
+  if (!logFull && !host.DispatchDue(static_cast<uint64_t>(vergleiche + tauschungen))) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
-  if (paced) pacer->PlayBack(PacedScreen(), {vergleiche, tauschungen});
+  if (paced) player->PlayBack(PlayScreen(), log, CountsNow());
   host.ProcessMessages();
   BindMarks();
 }
 
 void SortRun::RepaintDuringRun() {
   if (paced) {
-    pacer->LogRepaint();
+    log.AppendRepaint(sfeld(feld, feld + kFeldLength), CountsNow());
     return;
   }
   PublishMarks();
@@ -79,14 +91,14 @@ void SortRun::RepaintDuringRun() {
 }
 
 void SortRun::FinishPacing() {
-  pacer->PlayBack(PacedScreen(), {vergleiche, tauschungen});
-  if (pacer->Logging()) pacer->End(PacedScreen());
+  player->PlayBack(PlayScreen(), log, CountsNow());
+  if (player->Watching()) player->End(PlayScreen());
   paced = false;
   BindToScreen();
 }
 
-Pacer::Screen SortRun::PacedScreen() {
-  return {host, *canvas, marks, breite, startzeit};
+Player::Screen SortRun::PlayScreen() const {
+  return {*canvas, host.MarkTables(), breite, anzahl, startzeit};
 }
 
 void SortRun::PublishMarks() {
@@ -94,34 +106,42 @@ void SortRun::PublishMarks() {
 }
 
 void SortRun::MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj) {
+  if (paced) {
+    log.Append(Step::Exchanged(i, j, vi, vj, CountsNow()));
+    return;
+  }
   const MarkColumn a = marks.ColumnByQuotientOf(i);
   const MarkColumn b = marks.ColumnByQuotientOf(j);
   if (a.x != b.x) {
-    marks.Mark(a, vi, kWhite, i);
-    marks.Mark(b, vj, kWhite, j);
+    marks.Mark(a, vi, kWhite);
+    marks.Mark(b, vj, kWhite);
   }
-  marks.Mark(a, vj, kNavy, i);
-  marks.Mark<OperationEnd::kEndsHere>(b, vi, kNavy, j);
+  marks.Mark(a, vj, kNavy);
+  marks.Mark(b, vi, kNavy);
 }
 
-void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v) {
+void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from) {
+  if (paced) {
+    log.Append(Step::Placed(k, old, v, from, CountsNow()));
+    return;
+  }
   const MarkColumn column = marks.ColumnByProductOf(k);
-  marks.Mark(column, old, kWhite, k);
-  marks.Mark<OperationEnd::kEndsHere>(column, v, kNavy, k);
+  marks.Mark(column, old, kWhite);
+  marks.Mark(column, v, kNavy);
 }
 
 void SortRun::BindMarks() {
   if (canvas == nullptr) return;
   // A stopped run is no longer watched: it ends at full tempo.
-  paced = pacer != nullptr && pacer->Limited() && !stop;
+  paced = player != nullptr && player->Limited() && !stop;
   if (paced) {
     wasPaced = true;
-    if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen}, host.Ticks());
-    marks.BindToSink(*pacer, host.MarkTables(), breite, anzahl);
+    if (!player->Watching()) player->Begin(CountsNow(), host.Ticks(), stop);
+    marks.Divert(host.MarkTables(), breite, anzahl);
     return;
   }
   // Every change of tempo or stop comes in a dispatch, after the playback has caught up.
-  if (pacer != nullptr && pacer->Logging()) pacer->End(PacedScreen());
+  if (player != nullptr && player->Watching()) player->End(PlayScreen());
   BindToScreen();
 }
 

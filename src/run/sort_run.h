@@ -8,7 +8,8 @@
 #include "data/value_set.h"
 #include "plot/plot_marks.h"
 #include "run/comparison.h"
-#include "run/pacer.h"
+#include "run/player.h"
+#include "run/step_log.h"
 
 class Canvas;
 class RunHost;
@@ -39,26 +40,22 @@ class SortRun : private RunState {
 
   // Element operations: the only way the algorithms change feld. They paint (the last mark is
   // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
-  // test stop. Exchange and Place make all their marks at once; the others end with DrawPair or
-  // DrawAt. Either way the last mark tells a paced run's log that the operation ends there.
-  void ErasePoint(MarkColumn x, int32_t i);
-  void DrawPoint(MarkColumn x, int32_t i);
-  void ErasePair(int32_t i, int32_t j);
-  void DrawPair(int32_t i, int32_t j);
-  void EraseAt(int32_t k);
-  void DrawAt(int32_t k);
+  // test stop. Each makes all its marks at once; a paced run logs it as a step instead.
   void Exchange(int32_t i, int32_t j);
   // Exchange as a call, for the sorts that measured slower with it inlined: Comb-Sort's and
   // Simple-Sort's loops and the recursive frames of Stooge-, Bitonic- and Oet-Sort.
   void ExchangeByCall(int32_t i, int32_t j);
   void Place(int32_t k, int32_t v);
+  // Draws the mark of position k again where it is, which the erasures of other marks in its
+  // place may have notched; moves and counts nothing.
+  void Redraw(int32_t k);
   // Writes the mark held back and tells the canvas of the marks. The run does it before every
   // dispatch, before a full repaint and at its end.
   void PublishMarks();
 
   // Algorithms, one family per file under algorithms/. The argument-free ones are what the
-  // algorithm table runs. Each comes in two instances: `watched` also tells a paced run's log of
-  // every counted comparison, so that it can be shown; the other only counts, so that a run at
+  // algorithm table runs. Each comes in two instances: `watched` also logs every counted
+  // comparison of a paced run, so that it can be shown; the other only counts, so that a run at
   // full tempo pays nothing for the watching.
   template <bool watched>
   void BubbleSort1();
@@ -125,30 +122,30 @@ class SortRun : private RunState {
   void PassYieldPoint();
   // The host's full repaint of the plot, in the middle of a run.
   void RepaintDuringRun();
-  // Prepares the marks for the plot as it is now, or for the pacer's log while the tempo is
-  // limited; needed after anything that may have dispatched messages.
+  // Prepares the marks for the plot as it is now, or diverts them while the tempo is limited,
+  // when the run's operations go into its step log; needed after anything that may have
+  // dispatched messages.
   void BindMarks();
   void BindToScreen();
-  // Where the pacer shows this run.
-  Pacer::Screen PacedScreen();
+  // Where the player shows this run.
+  Player::Screen PlayScreen() const;
   // Shows the rest of the log at the end of a paced run.
   void FinishPacing();
+  // The counts now, which a step logged now carries.
+  Counts CountsNow() const { return {vergleiche, tauschungen}; }
 
-  // Marks the element at position i at column x in the brush colour `color`.
-  template <OperationEnd end>
-  void PaintPoint(MarkColumn x, int32_t i, uint32_t color);
-  // DrawPoint for the last mark of an element operation.
-  void DrawLastPoint(MarkColumn x, int32_t i);
   // Exchange's marks: values vi and vj, now at positions j and i.
   void MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj);
-  // The marks of an exchange or a move one by one, when one of them reaches past the raster's
-  // buffer: out of line, so that the algorithms' loops keep to the common path's size.
+  // An exchange, or a placement of v over `old` from position `from` (Step::kNone: from the
+  // hand), whose marks do not all lie within the raster's buffer: drawn one by one, or logged
+  // as a step while the marks are diverted. Out of line, so that the algorithms' loops keep to
+  // the common path's size.
   void MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj);
-  void MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v);
+  void MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from = Step::kNone);
 
   // A counted comparison of the values at positions i and j, or of the value at position i with
   // `held`, a value kept outside the positions (a held or sifted value, a pivot). A watched run
-  // tells the pacer's log of it while it is paced.
+  // logs it as a step while it is paced.
   template <bool watched>
   void Compared(int32_t i, int32_t j) {
     ++vergleiche;
@@ -160,6 +157,9 @@ class SortRun : private RunState {
     if constexpr (watched) LogComparison({i, Comparison::kNone, held});
   }
   void LogComparison(Comparison comparison);
+  // A watched run's value taken into hand from position i, and a count that names no position.
+  void LogTake(int32_t i, int32_t v);
+  void LogCount();
 
   // Helpers of the algorithm families.
   template <bool watched>
@@ -179,10 +179,6 @@ class SortRun : private RunState {
   RunHost& host;
   Canvas* canvas;
   int32_t breite;
-  // The columns of the two marks that ErasePair (or EraseAt) erased, where DrawPair (DrawAt)
-  // draws the new ones.
-  MarkColumn xa{};
-  MarkColumn xb{};
   // The tick count at the start of the algorithm.
   uint32_t startzeit = 0;
   // The run's time in milliseconds, once it has ended.
@@ -192,8 +188,9 @@ class SortRun : private RunState {
   // behind them.
   StoogeSilence stoogeSilence;
   PlotMarks marks;
-  // The host's pacer, or null; `paced` while the run's marks go into its log.
-  Pacer* pacer;
+  // The host's player, or null; `paced` while the run's operations go into its log.
+  Player* player;
+  StepLog log;
   bool paced = false;
   // Whether the run was paced at any time.
   bool wasPaced = false;

@@ -15,7 +15,7 @@
 #include "platform/raster.h"
 #include "plot/comparison_overlay.h"
 #include "run/algorithm_table.h"
-#include "run/pacer.h"
+#include "run/player.h"
 #include "run/tempo.h"
 #include "support/case_names.h"
 #include "support/numbers.h"
@@ -37,7 +37,7 @@ class PacedHost : public ScriptedHost {
       now += MillisecondsWaited(milliseconds);
       if (duringWait) duringWait(waits);
     };
-    pacer.SetRate(rate, now);
+    player.SetRate(rate, now);
   }
 
   // Every yield point is reached this long after the one before (or the run's start), the time
@@ -80,7 +80,7 @@ int64_t StepsInFirstFrame(const std::vector<ShownSteps>& shown, uint32_t start) 
   int64_t after = 0;
   for (const ShownSteps& s : shown) {
     if (s.tick < start) before = s.steps;
-    if (s.tick <= start + Pacer::kFrameMs) after = std::max(after, s.steps);
+    if (s.tick <= start + Player::kFrameMs) after = std::max(after, s.steps);
   }
   return std::max<int64_t>(after - before, 0);
 }
@@ -149,7 +149,7 @@ TEST_P(PacingAtEveryTempo, SameCountsDispatchesValuesAndFinalPicture) {
   EXPECT_EQ(seen.tauschungen, expected.tauschungen);
   EXPECT_TRUE(seen.plot == expected.plot) << "the final picture, notches included";
   EXPECT_GT(paced.waits, 0);
-  EXPECT_FALSE(paced.pacer.Logging());
+  EXPECT_FALSE(paced.player.Watching());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tempo, PacingAtEveryTempo,
@@ -196,7 +196,7 @@ TEST_P(PacingWithUnpacedWork, RunLastsItsStepsOverTheRateAlone) {
       ((RunState::vergleiche + RunState::tauschungen) * 1000 + c.rate - 1) / c.rate;
   ASSERT_GT(host.yieldPoints.size(), 100u);
   EXPECT_GE(shown, stepsTime);
-  EXPECT_LE(shown, stepsTime + Pacer::kFrameMs);
+  EXPECT_LE(shown, stepsTime + Player::kFrameMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pacing, PacingWithUnpacedWork,
@@ -217,7 +217,7 @@ TEST_F(Pacing, AGapLongerThanAFrameStartsTheClockAnew) {
   RunAlgorithm(host, kInsertSort);
   ASSERT_GT(host.yieldPoints.size(), 100u);
   for (const PacedHost::YieldPoint& yieldPoint : host.yieldPoints)
-    ASSERT_LE(StepsInFirstFrame(shown, yieldPoint.tick), kRate * Pacer::kFrameMs / 1000)
+    ASSERT_LE(StepsInFirstFrame(shown, yieldPoint.tick), kRate * Player::kFrameMs / 1000)
         << "the playback at step " << yieldPoint.steps;
 }
 
@@ -243,7 +243,7 @@ TEST_F(Pacing, TimeLeftOverBySlowStretchesIsNotSavedUpForABurst) {
   const int64_t longInsertion = last.steps - host.yieldPoints[197].steps;
   EXPECT_GT(longInsertion, 3 * kRate * kUnpaced / 1000);
   // The unpaced work before it, a frame, and the millisecond the waits' rounding may leave.
-  constexpr int64_t kAllowed = kRate * (kUnpaced + Pacer::kFrameMs + 1) / 1000;
+  constexpr int64_t kAllowed = kRate * (kUnpaced + Player::kFrameMs + 1) / 1000;
   EXPECT_LE(StepsInFirstFrame(shown, last.tick), kAllowed);
   EXPECT_GE(int64_t{host.now - last.tick}, (longInsertion - kAllowed) * 1000 / kRate)
       << "the long insertion takes its time";
@@ -257,7 +257,7 @@ TEST_F(Pacing, PauseHoldsThePictureUntilTheTempoChanges) {
     if (wait == 1) atPause = host.Plot();
     if (wait == 50) {
       EXPECT_TRUE(host.Plot() == atPause) << "nothing moves while paused";
-      host.pacer.SetRate(kUnlimitedRate, host.now);
+      host.player.SetRate(kUnlimitedRate, host.now);
     }
   };
   RunAlgorithm(host, kBubbleSort1);
@@ -306,7 +306,7 @@ TEST_F(Pacing, FiguresOfARunStartedAtUnbegrenztClimbWithTheClock) {
   Load({1, 2, 3, 4, 5});
   PacedHost host(kUnlimitedRate);
   host.onDispatch = [&host](int64_t k) {
-    if (k == 1) host.pacer.SetRate(1, host.now);
+    if (k == 1) host.player.SetRate(1, host.now);
   };
   std::vector<std::pair<uint32_t, int64_t>> shown;
   host.onFigures = [&](uint32_t milliseconds, int64_t v, int64_t) {
@@ -347,7 +347,7 @@ TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
   for (size_t k = 1; k < shown.size(); ++k) {
     const Figures& before = shown[k - 1];
     const Figures& now = shown[k];
-    ASSERT_LE(now.tick - before.tick, std::max<uint32_t>(Pacer::kFrameMs, 2 * kStepMs))
+    ASSERT_LE(now.tick - before.tick, std::max<uint32_t>(Player::kFrameMs, 2 * kStepMs))
         << "after " << before.tick - shown[0].tick;
     ASSERT_GE(now.vergleiche, before.vergleiche);
     ASSERT_GE(now.tauschungen, before.tauschungen);
@@ -384,7 +384,7 @@ TEST_F(Pacing, AStopInAPlaybackEndsTheRunShowingFeld) {
     RunAlgorithm(host, verfahren);
     EXPECT_EQ(SortedCopy(Values()), SortedCopy(input)) << verfahren;
     EXPECT_TRUE(host.Plot() == RepaintedPlot()) << verfahren;
-    EXPECT_FALSE(host.pacer.Logging());
+    EXPECT_FALSE(host.player.Watching());
   }
 }
 
@@ -461,10 +461,10 @@ TEST_F(Pacing, ARepaintInAPlaybackShowsTheValuesShownSoFar) {
   bool behind = false;
   host.duringWait = [&](int64_t wait) {
     if (wait % 40 != 0) return;
-    behind = behind || host.pacer.ShownValues() != feld;
+    behind = behind || host.player.ShownValues() != feld;
     host.RepaintWholePlot();
     // The comparison being shown, if any, is drawn again on top.
-    const Raster repainted = RepaintedPlot(698, 698, host.pacer.ShownValues());
+    const Raster repainted = RepaintedPlot(698, 698, host.player.ShownValues());
     for (int32_t y = 0; y < 698; ++y) {
       for (int32_t x = 0; x < 698; ++x) {
         if (host.Plot().Pixel(x, y) == kCompared) continue;
@@ -487,9 +487,9 @@ TEST_F(Pacing, TheTempoCanChangeInEitherDirectionInTheMiddleOfARun) {
   Load(input);
   PacedHost host(kUnlimitedRate);
   host.onDispatch = [&](int64_t k) {
-    if (k == 50) host.pacer.SetRate(300, host.now);
-    if (k == 120) host.pacer.SetRate(kUnlimitedRate, host.now);
-    if (k == 200) host.pacer.SetRate(30, host.now);
+    if (k == 50) host.player.SetRate(300, host.now);
+    if (k == 120) host.player.SetRate(kUnlimitedRate, host.now);
+    if (k == 200) host.player.SetRate(30, host.now);
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, kInsertSort);
@@ -507,8 +507,8 @@ TEST_F(Pacing, ATempoChangeThroughUnbegrenztWithinOneWaitKeepsThePlaybackGoing) 
   constexpr int64_t kGiveUp = 1'000'000;
   host.duringWait = [&](int64_t wait) {
     if (wait == 10) {
-      host.pacer.SetRate(kUnlimitedRate, host.now);
-      host.pacer.SetRate(1000, host.now);
+      host.player.SetRate(kUnlimitedRate, host.now);
+      host.player.SetRate(1000, host.now);
       // The dispatch goes on for a while; the playback looks at the clock only after it.
       host.now += 5;
     }
@@ -526,9 +526,9 @@ TEST_F(Pacing, ATempoChangeThroughUnbegrenztWithinOneWaitKeepsThePlaybackGoing) 
 TEST_F(Pacing, TheLogHoldsOneStretchBetweenYieldPoints) {
   Generate(2000, kUnsortiert);
   PacedHost host(kTempoRates[kFullTempo - 1]);
-  host.pacer.TakePeakLoggedMarks();
+  host.player.TakePeakLoggedSteps();
   RunAlgorithm(host, kBubbleSort1);
-  const size_t peak = host.pacer.TakePeakLoggedMarks();
+  const size_t peak = host.player.TakePeakLoggedSteps();
   RecordProperty("peak_logged_marks", std::to_string(peak));
   // A pass of Bubble-Sort 1 exchanges at most once per comparison, four marks each.
   EXPECT_LE(peak, size_t{4} * 2000);

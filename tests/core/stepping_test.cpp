@@ -12,7 +12,7 @@
 #include "plot/comparison_overlay.h"
 #include "plot/plot_scale.h"
 #include "run/algorithm_table.h"
-#include "run/pacer.h"
+#include "run/player.h"
 #include "support/case_names.h"
 #include "support/numbers.h"
 #include "support/repainted_plot.h"
@@ -34,16 +34,16 @@ class SteppedHost : public ScriptedHost {
       now += MillisecondsWaited(milliseconds);
       if (shown.empty() || shown.back() != figures) shown.push_back(figures);
       if (onStep) onStep();
-      pacer.GrantStep();
+      player.GrantStep();
     };
-    pacer.SetRate(0, now);
-    pacer.GrantStep();
+    player.SetRate(0, now);
+    player.GrantStep();
   }
 
   uint32_t now = 1000;
-  Pacer::Counts figures;
+  Counts figures;
   // The live figures after each step that moved them.
-  std::vector<Pacer::Counts> shown;
+  std::vector<Counts> shown;
   std::function<void()> onStep;
 };
 
@@ -86,8 +86,8 @@ TEST_P(SteppingEveryAlgorithm, ShowsOneComparisonOrOneOperationAStep) {
   // Binary Insert-Sort counts its search as a whole before it starts: a count without a picture,
   // which comes with the next step.
   const int64_t mostComparisons = algorithm.number == kInsertSortBinary ? 2 : 1;
-  Pacer::Counts before;
-  for (const Pacer::Counts& after : host.shown) {
+  Counts before;
+  for (const Counts& after : host.shown) {
     const int64_t compared = after.vergleiche - before.vergleiche;
     const int64_t moved = after.tauschungen - before.tauschungen;
     if (compared == 0 && moved == 0) continue;

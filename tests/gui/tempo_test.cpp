@@ -55,7 +55,7 @@ TEST_F(Tempo, SliderSitsBelowTheArrangementsAndStartsAtFullTempo) {
   EXPECT_EQ(window->Label9->text(), QStringLiteral("Tempo"));
   EXPECT_EQ(window->Label10->pos(), QPoint(112, 650));
   EXPECT_EQ(window->Label10->text(), QStringLiteral("unbegrenzt"));
-  EXPECT_EQ(window->RunHostOfPlot().Pacing()->Rate(), kUnlimitedRate);
+  EXPECT_EQ(window->RunHostOfPlot().Watching()->Rate(), kUnlimitedRate);
 }
 
 TEST_F(Tempo, EveryPositionShowsItsRate) {
@@ -65,7 +65,7 @@ TEST_F(Tempo, EveryPositionShowsItsRate) {
   for (int position = 0; position <= 14; ++position) {
     SetTempo(position);
     EXPECT_EQ(window->Label10->text(), QString::fromUtf8(texts[position])) << position;
-    EXPECT_EQ(window->RunHostOfPlot().Pacing()->Rate(), kTempoRates[position]) << position;
+    EXPECT_EQ(window->RunHostOfPlot().Watching()->Rate(), kTempoRates[position]) << position;
   }
 }
 

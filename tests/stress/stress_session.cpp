@@ -30,7 +30,7 @@
 #include "platform/widgets/up_down.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
-#include "run/pacer.h"
+#include "run/player.h"
 #include "run/result_text.h"
 #include "run/tempo.h"
 #include "support/numbers.h"
@@ -328,7 +328,7 @@ void StressSession::NoteWait() {
     lastPacedRun_ = run;
     ++figures_.pacedRuns;
   }
-  if (window_->RunHostOfPlot().Pacing()->Rate() == 0 && run != lastPausedRun_) {
+  if (window_->RunHostOfPlot().Watching()->Rate() == 0 && run != lastPausedRun_) {
     lastPausedRun_ = run;
     ++figures_.pausedRuns;
   }
@@ -343,7 +343,7 @@ void StressSession::NoteWait() {
 // or of the run starts another playback.
 std::string StressSession::CheckPlaybackRate() {
   const Playback now{watch_.runs, RunState::vergleiche + RunState::tauschungen,
-                     window_->RunHostOfPlot().Pacing()->Rate(), clock_.Peek()};
+                     window_->RunHostOfPlot().Watching()->Rate(), clock_.Peek()};
   if (now.run != playback_.run || now.steps != playback_.steps || now.rate != playback_.rate) {
     playback_ = now;
     return {};
@@ -506,10 +506,10 @@ std::string StressSession::CheckTempo() {
     return "Label10 shows " + Text(window_->Label10->text()) + " at slider position " +
            std::to_string(position);
   WindowRunHost& host = window_->RunHostOfPlot();
-  if (host.Pacing()->Rate() != kTempoRates[position])
-    return "runs are paced at " + std::to_string(host.Pacing()->Rate()) +
+  if (host.Watching()->Rate() != kTempoRates[position])
+    return "runs are paced at " + std::to_string(host.Watching()->Rate()) +
            " steps a second at slider position " + std::to_string(position);
-  if (host.Pacing()->Logging()) return "the pacer still logs a run in the idle loop";
+  if (host.Watching()->Watching()) return "the player still watches a run in the idle loop";
   if (host.ShownValues() != feld) return "the plot is to show other values than feld when idle";
   return {};
 }

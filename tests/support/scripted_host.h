@@ -10,14 +10,15 @@
 #include "platform/tick_count.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
-#include "run/pacer.h"
+#include "run/playback_host.h"
+#include "run/player.h"
 #include "run/run_host.h"
 
 // A run host for tests: an optional raster as the plot, and a script that runs at every message
 // dispatch (the k-th dispatch gets k = 1, 2, ...), where it can request a stop, start a nested
-// run, regenerate the value set or repaint, as queued input would. Its pacer runs at full tempo
+// run, regenerate the value set or repaint, as queued input would. Its player runs at full tempo
 // unless a test sets a rate; a paced run's waits then go to `onWait`, which drives the clock.
-class ScriptedHost : public RunHost {
+class ScriptedHost : public RunHost, public PlaybackHost {
  public:
   // A host that draws into a width x width raster with the margin of the window's plot, or
   // another.
@@ -39,10 +40,10 @@ class ScriptedHost : public RunHost {
   void RepaintWholePlot() override {
     ++repaints;
     if (!canvas_) return;
-    RebuildPlot(*canvas_, tables_, width_, width_, pacer.ShownValues());
-    pacer.DrawOverlayAgain(*canvas_);
+    RebuildPlot(*canvas_, tables_, width_, width_, player.ShownValues());
+    player.DrawOverlayAgain(*canvas_);
   }
-  Pacer* Pacing() override { return &pacer; }
+  Player* Watching() override { return &player; }
   void WaitForMessages(uint32_t milliseconds) override {
     ++waits;
     if (onWait) onWait(milliseconds);
@@ -56,7 +57,8 @@ class ScriptedHost : public RunHost {
   std::function<void(int64_t)> onDispatch;
   int64_t dispatches = 0;
   int64_t repaints = 0;
-  Pacer pacer{feld};
+  // The player of the host's watched runs.
+  Player player{feld, *this};
   // The clock, TickCount unless set. With a clock that stands still no run sees time pass:
   // Stooge-Sort's silence watch adds no yield point, so two runs on the same values reach the
   // same yield points.

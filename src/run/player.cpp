@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run/player.h"
+
+#include <algorithm>
+
+#include "platform/tick_count.h"
+#include "plot/plot_tables.h"
+
+void Player::SetRate(int64_t rate, uint32_t now) {
+  clock_.SetRate(rate, now, shownCounts_.Steps());
+  if (rate != 0) stepsGranted_ = 0;
+}
+
+void Player::Begin(Counts now, uint32_t tick, const bool& stop) {
+  watching_ = true;
+  stop_ = &stop;
+  clock_.Begin(now.Steps(), tick);
+  ClearBatch();
+  overlay_.clear();
+  comparisonOverlay_.Clear();
+  shown_.Begin(plotted_, now);
+  shownCounts_ = now;
+  figuresShown_ = false;
+}
+
+void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
+  log.Publish();
+  log.TakePublished(batch_);
+  peakLoggedSteps_ = std::max(peakLoggedSteps_, batch_.steps.size() - next_);
+  clock_.StartPlayback(host_.Ticks(), shownCounts_.Steps());
+  for (;;) {
+    if (*stop_) {
+      clock_.Stop();
+      Drop();
+      host_.RepaintWholePlot();
+      return;
+    }
+    TakeGrantedStep(target);
+    const uint32_t now = host_.Ticks();
+    const int64_t due = clock_.DueStep(now);
+    Rebind(screen);
+    while (next_ < batch_.steps.size() && batch_.steps[next_].after.Steps() <= due)
+      Show(batch_.steps[next_++], screen);
+    marks_.Publish();
+    const bool caughtUp = next_ == batch_.steps.size() && due >= target.Steps();
+    if (caughtUp || FiguresDue(now))
+      ShowFigures(screen, now, caughtUp ? target : CountsAt(due, target));
+    if (caughtUp) {
+      clock_.RestAfterPlayback(now, due, target.Steps());
+      break;
+    }
+    host_.WaitForMessages(
+        std::min(MillisecondsToWait(now, target), MillisecondsToFigures(now, target)));
+  }
+  ClearBatch();
+  shownCounts_ = target;
+}
+
+void Player::End(const Screen& screen) {
+  RestoreOverlay(screen);
+  watching_ = false;
+  stepsGranted_ = 0;
+  ClearBatch();
+}
+
+void Player::Drop() {
+  watching_ = false;
+  stepsGranted_ = 0;
+  ClearBatch();
+  overlay_.clear();
+  comparisonOverlay_.Clear();
+}
+
+const sfeld& Player::ShownValues() const {
+  // Once a stop is requested the run is no longer watched: the plot shows the array again, also to
+  // a regeneration or a nested run that comes before the playback has noticed the stop.
+  return watching_ && !*stop_ ? shown_.Values() : plotted_;
+}
+
+size_t Player::TakePeakLoggedSteps() {
+  const size_t peak = peakLoggedSteps_;
+  peakLoggedSteps_ = batch_.steps.size() - next_;
+  return peak;
+}
+
+size_t Player::NextOperation() const {
+  size_t next = next_;
+  while (next < batch_.steps.size() && batch_.steps[next].Silent())
+    ++next;
+  return next;
+}
+
+void Player::TakeGrantedStep(Counts target) {
+  if (stepsGranted_ == 0 || clock_.Rate() != 0) return;
+  const size_t next = NextOperation();
+  const bool operationLeft = next < batch_.steps.size();
+  // With nothing left to show, the playback has caught up and the algorithm goes on to its
+  // next yield point: the step waits for the operations it logs there.
+  if (!operationLeft && shownCounts_.Steps() >= target.Steps()) return;
+  --stepsGranted_;
+  clock_.DueUpTo(operationLeft ? batch_.steps[next].after.Steps() : target.Steps());
+}
+
+uint32_t Player::MillisecondsToWait(uint32_t now, Counts target) const {
+  const size_t next = NextOperation();
+  const int64_t steps =
+      next < batch_.steps.size() ? batch_.steps[next].after.Steps() : target.Steps();
+  return clock_.MillisecondsUntil(steps, now);
+}
+
+Counts Player::CountsAt(int64_t due, Counts target) const {
+  const size_t index = NextOperation();
+  const Counts next = index < batch_.steps.size() ? batch_.steps[index].after : target;
+  const int64_t compared = std::max<int64_t>(due - shownCounts_.Steps(), 0);
+  return {std::min(next.vergleiche, shownCounts_.vergleiche + compared), shownCounts_.tauschungen};
+}
+
+uint32_t Player::MillisecondsToFigures(uint32_t now, Counts target) const {
+  // The looks follow the operations: after one shown a little before the figures' next frame, the
+  // next look would come up to a frame past it, and at slow rates the figures would move every
+  // other frame only.
+  const uint32_t sinceShown = std::min(TicksBetween(figuresTick_, now), kFrameMs);
+  const uint32_t wait = std::max<uint32_t>(kFrameMs - sinceShown, 1);
+  const int64_t dueThen = clock_.DueStep(now + wait);
+  if (!clock_.Limited() || CountsAt(dueThen, target) != figuresCounts_) return wait;
+  // Figures that stay as they are through the next frame need a look only when the step that
+  // changes them falls due; none does at "Pause", or when only the moves of the next operation
+  // are still to come, whose own wait covers them.
+  if (CountsAt(dueThen + 1, target) == figuresCounts_) return PlaybackClock::kUntilInput;
+  return clock_.MillisecondsUntil(dueThen + 1, now);
+}
+
+bool Player::FiguresDue(uint32_t now) {
+  if (figuresShown_ && TicksBetween(figuresTick_, now) < kFrameMs) return false;
+  figuresShown_ = true;
+  figuresTick_ = now;
+  return true;
+}
+
+void Player::ShowFigures(const Screen& screen, uint32_t now, Counts shown) {
+  figuresCounts_ = shown;
+  host_.ShowLiveFigures(TicksBetween(screen.runStart, now), shown.vergleiche, shown.tauschungen);
+}
+
+void Player::Rebind(const Screen& screen) {
+  // The window may have resized the plot, or a repaint prepared the tables anew.
+  marks_.Bind(screen.canvas, screen.tables, screen.width, screen.count);
+}
+
+void Player::Show(const Step& step, const Screen& screen) {
+  if (step.Silent()) {
+    // It changes nothing on the screen: the operation it goes with shows it.
+    shown_.Show(step);
+    return;
+  }
+  RestoreOverlay(screen);
+  shownCounts_ = step.after;
+  switch (step.kind) {
+    case Step::Kind::kRepaint:
+      marks_.Publish();
+      shown_.Show(step, &batch_.snapshots[static_cast<size_t>(step.at)]);
+      host_.RepaintWholePlot();
+      Rebind(screen);
+      return;
+    case Step::Kind::kComparison:
+      shown_.Show(step);
+      if (clock_.Rate() <= kHighlightedRate) ShowComparison(step, screen);
+      return;
+    case Step::Kind::kExchange: {
+      const int32_t a = marks_.ColumnByQuotientOf(step.at).x;
+      const int32_t b = marks_.ColumnByQuotientOf(step.other).x;
+      // Within one column each erasure is painted over by the drawing of the same value at the
+      // same place that follows.
+      if (a != b) {
+        Erase(a, step.value);
+        Erase(b, step.old);
+      }
+      Draw(a, step.old);
+      Draw(b, step.value);
+      break;
+    }
+    case Step::Kind::kPlacement: {
+      const int32_t x = marks_.ColumnByProductOf(step.at).x;
+      Erase(x, step.old);
+      Draw(x, step.value);
+      break;
+    }
+    case Step::Kind::kRedraw:
+      Draw(marks_.ColumnByProductOf(step.at).x, step.value);
+      break;
+    default:
+      break;
+  }
+  shown_.Show(step);
+  for (const Overlaid& mark : overlay_)
+    marks_.Mark(mark.x, mark.v, kRed);
+}
+
+void Player::Erase(int32_t x, int32_t v) {
+  marks_.Mark(x, v, kWhite);
+}
+
+void Player::Draw(int32_t x, int32_t v) {
+  marks_.Mark(x, v, kNavy);
+  if (clock_.Rate() <= kHighlightedRate) overlay_.push_back({x, v});
+}
+
+void Player::ShowComparison(const Step& step, const Screen& screen) {
+  // The mark held back goes under the overlay, not over it.
+  marks_.Publish();
+  // Positions outside the value set, the sentinel slot and the padding, are not on the plot.
+  const sfeld& values = shown_.Values();
+  for (const int32_t position : {step.at, step.other}) {
+    if (position < 1 || position > screen.count) continue;
+    comparisonOverlay_.AddRing(marks_.ColumnByQuotientOf(position).x,
+                               marks_.RowOf(values[static_cast<size_t>(position)]));
+  }
+  if (step.value != Step::kNone) comparisonOverlay_.AddLine(marks_.RowOf(step.value), screen.width);
+  comparisonOverlay_.Draw(screen.canvas);
+}
+
+void Player::RestoreOverlay(const Screen& screen) {
+  if (!comparisonOverlay_.Empty()) {
+    marks_.Publish();
+    comparisonOverlay_.Restore(screen.canvas);
+  }
+  if (overlay_.empty()) return;
+  Rebind(screen);
+  for (const Overlaid& mark : overlay_)
+    marks_.Mark(mark.x, mark.v, kNavy);
+  marks_.Publish();
+  overlay_.clear();
+}
+
+void Player::ClearBatch() {
+  batch_.Clear();
+  next_ = 0;
+}
