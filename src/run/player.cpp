@@ -24,7 +24,6 @@ void Player::Begin(Counts now, uint32_t tick, const bool& stop) {
 }
 
 void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
-  log.Publish();
   log.TakePublished(batch_);
   peakLoggedSteps_ = std::max(peakLoggedSteps_, batch_.steps.size() - next_);
   clock_.StartPlayback(host_.Ticks(), shownCounts_.Steps());

@@ -60,9 +60,9 @@ class Player {
   // to its first playback counts as time shown.
   void Begin(Counts now, uint32_t tick, const bool& stop);
 
-  // Shows what the run has published to `log` and appends there by then, at the rate, until the
-  // screen has caught up with the run at `target`, waiting through the host. A stop found after
-  // a wait drops the rest: the plot then shows the run's array.
+  // Shows what the run has published to `log`, at the rate, until the screen has caught up with
+  // the run at `target`, waiting through the host. A stop found after a wait drops the rest: the
+  // plot then shows the run's array.
   void PlayBack(const Screen& screen, StepLog& log, Counts target);
   // Ends the watching once everything is shown; the last operation's marks lose their red.
   void End(const Screen& screen);

@@ -75,7 +75,7 @@ void SortRun::PassYieldPoint() {
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
-  if (paced) player->PlayBack(PlayScreen(), log, CountsNow());
+  if (paced) PlayLog();
   host.ProcessMessages();
   BindMarks();
 }
@@ -90,8 +90,13 @@ void SortRun::RepaintDuringRun() {
   BindMarks();
 }
 
-void SortRun::FinishPacing() {
+void SortRun::PlayLog() {
+  log.Publish();
   player->PlayBack(PlayScreen(), log, CountsNow());
+}
+
+void SortRun::FinishPacing() {
+  PlayLog();
   if (player->Watching()) player->End(PlayScreen());
   paced = false;
   BindToScreen();

@@ -129,6 +129,8 @@ class SortRun : private RunState {
   void BindToScreen();
   // Where the player shows this run.
   Player::Screen PlayScreen() const;
+  // Hands the log's steps to the player and lets it show them.
+  void PlayLog();
   // Shows the rest of the log at the end of a paced run.
   void FinishPacing();
   // The counts now, which a step logged now carries.
