@@ -27,7 +27,7 @@
 #include "platform/pseudo_random.h"
 #include "platform/raster.h"
 #include "run/algorithm_table.h"
-#include "run/pacer.h"
+#include "run/player.h"
 #include "run/tempo.h"
 #include "support/case_names.h"
 #include "support/numbers.h"
@@ -189,16 +189,16 @@ class PinnedHost : public ScriptedHost {
       now_ += MillisecondsWaited(milliseconds);
       picture.Take(Plot());
       if (tempo_ == Tempo::kTenThenUnbegrenzt && waits == kSpedUpAtWait)
-        pacer.SetRate(kUnlimitedRate, now_);
-      if (pacer.Rate() == 0) pacer.GrantStep();
+        player.SetRate(kUnlimitedRate, now_);
+      if (player.Rate() == 0) player.GrantStep();
     };
     onDispatch = [this](int64_t k) {
-      if (!pacer.Limited()) picture.Take(Plot());
+      if (!player.Limited()) picture.Take(Plot());
       if (tempo_ == Tempo::kUnbegrenztThenTen && k == kSlowedDownAtDispatch)
-        pacer.SetRate(10, now_);
+        player.SetRate(10, now_);
     };
-    pacer.SetRate(StartRate(tempo), now_);
-    if (tempo == Tempo::kStepped) pacer.GrantStep();
+    player.SetRate(StartRate(tempo), now_);
+    if (tempo == Tempo::kStepped) player.GrantStep();
   }
 
   PictureDigest picture;
