@@ -3,6 +3,7 @@
 
 #include "platform/canvas.h"
 #include "platform/raster.h"
+#include "support/raster_printers.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ struct BitonicStopCase {
   int32_t nestedRun;     // an algorithm run inside the yield point, or -1
   int64_t repaints;
 };
+
+void PrintTo(const BitonicStopCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.n << " values, stop at dispatch " << c.stopAt;
+}
 
 const std::vector<BitonicStopCase> kBitonicStopCases = {
     {"AfterADescendingBlockOfStage128", 200, 254, 0, -1, 1},

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/value_lists.h"
@@ -24,7 +25,7 @@ struct WholeRun {
 };
 
 void PrintTo(const WholeRun& c, std::ostream* os) {
-  *os << "verfahren " << c.verfahren << " on " << ::testing::PrintToString(c.input);
+  *os << AlgorithmName(c.verfahren) << " on " << ::testing::PrintToString(c.input);
 }
 
 class HeapWholeRuns : public RunFixture, public ::testing::WithParamInterface<WholeRun> {};
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A root whose only child is position r: Heap-Sort compares that child once with the
         // sifted value; Bottom-Up steps to it uncounted and counts the one climbing step. The
         // final sift of a single leaf counts no comparison and one move.
-        WholeRun{kHeapSort, {2, 1}, 1, 4, 2}, WholeRun{kHeapSortBottomUp, {2, 1}, 1, 4, 2}));
+        WholeRun{kHeapSort, {2, 1}, 1, 4, 2}, WholeRun{kHeapSortBottomUp, {2, 1}, 1, 4, 2}),
+    [](const auto& info) { return SmallRunName(info.param.verfahren, info.param.input); });
 
 // A run stopped at its k-th dispatch: the values and figures at that moment, nothing after.
 struct StoppedRun {
@@ -62,7 +64,7 @@ struct StoppedRun {
 };
 
 void PrintTo(const StoppedRun& c, std::ostream* os) {
-  *os << "verfahren " << c.verfahren << " on " << ::testing::PrintToString(c.input)
+  *os << AlgorithmName(c.verfahren) << " on " << ::testing::PrintToString(c.input)
       << ", stop at dispatch " << c.stopAt;
 }
 
@@ -94,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoppedRun{kHeapSort, {1, 5, 5, 4, 4}, 2, {5, 4, 5, 1, 4}, 6, 4},
         StoppedRun{kHeapSortBottomUp, {1, 5, 5, 4, 4}, 1, {5, 5, 1, 4, 4}, 3, 3},
         // A child equal to the sifted value does not move up; the final Place still counts.
-        StoppedRun{kHeapSort, {4, 4, 1}, 1, {4, 4, 1}, 2, 1}));
+        StoppedRun{kHeapSort, {4, 4, 1}, 1, {4, 4, 1}, 2, 1}),
+    [](const auto& info) {
+      return SmallRunName(info.param.verfahren, info.param.input, info.param.stopAt);
+    });
 
 class HeapSorts : public RunFixture, public ::testing::WithParamInterface<int32_t> {};
 
@@ -112,6 +117,7 @@ TEST_P(HeapSorts, StopRightAfterTheConstructionLeavesAMaxHeap) {
     ASSERT_LE(feld[k], feld[k / 2]) << "position " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Heap, HeapSorts, ::testing::Values(kHeapSort, kHeapSortBottomUp));
+INSTANTIATE_TEST_SUITE_P(Heap, HeapSorts, ::testing::Values(kHeapSort, kHeapSortBottomUp),
+                         [](const auto& info) { return AlgorithmName(info.param); });
 
 }  // namespace

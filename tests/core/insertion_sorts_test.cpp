@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct GapCase {
   int32_t n;
   std::vector<int32_t> gaps;
 };
+
+void PrintTo(const GapCase& c, std::ostream* os) {
+  *os << "count " << c.n << ", gaps " << ::testing::PrintToString(c.gaps);
+}
 
 class ShellGapSequence : public InsertionSorts, public ::testing::WithParamInterface<GapCase> {};
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -124,6 +125,10 @@ struct TempoCase {
   int64_t rate;
 };
 
+void PrintTo(const TempoCase& c, std::ostream* os) {
+  *os << "rate " << c.rate;
+}
+
 class PacingAtEveryTempo : public RunFixture,
                            public ::testing::WithParamInterface<std::tuple<Algorithm, TempoCase>> {
 };
@@ -178,6 +183,11 @@ struct UnpacedWorkCase {
   int64_t rate;
   uint32_t unpacedMilliseconds;
 };
+
+void PrintTo(const UnpacedWorkCase& c, std::ostream* os) {
+  *os << AlgorithmName(c.verfahren) << " at rate " << c.rate << ", " << c.unpacedMilliseconds
+      << " ms of unpaced work between yield points";
+}
 
 class PacingWithUnpacedWork : public RunFixture,
                               public ::testing::WithParamInterface<UnpacedWorkCase> {};

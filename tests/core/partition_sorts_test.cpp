@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/value_lists.h"
@@ -28,7 +29,7 @@ struct SmallRun {
 };
 
 void PrintTo(const SmallRun& c, std::ostream* os) {
-  *os << "verfahren " << c.verfahren << " on " << ::testing::PrintToString(c.input)
+  *os << AlgorithmName(c.verfahren) << " on " << ::testing::PrintToString(c.input)
       << ", stop at dispatch " << c.stopAt;
 }
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         SmallRun{kBSort, kAscending5, 0, kAscending5, 8, 0, 1},
         SmallRun{kBSort, kDescending5, 0, kAscending5, 8, 4, 1},
         // Only the right flag is set at the top; the call for 2..5 ends with a two-element step.
-        SmallRun{kBSort, kMixed5, 0, kAscending5, 16, 10, 2}));
+        SmallRun{kBSort, kMixed5, 0, kAscending5, 16, 10, 2}),
+    [](const auto& info) { return SmallRunName(info.param.verfahren, info.param.input); });
 
 INSTANTIATE_TEST_SUITE_P(
     StoppedRuns, PartitionSmallRuns,
@@ -88,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         SmallRun{kBSort, {2, 3, 1, 6, 4, 8, 5, 7}, 2, {2, 1, 3, 4, 5, 6, 7, 8}, 15, 10, 2},
         // Stopped in the call for 1..3: the call for the right part 6..8 passes its yield
         // point and returns at once.
-        SmallRun{kBSort, {1, 2, 4, 5, 3, 6, 8, 7}, 2, {1, 2, 3, 4, 5, 6, 7, 8}, 14, 6, 3}));
+        SmallRun{kBSort, {1, 2, 4, 5, 3, 6, 8, 7}, 2, {1, 2, 3, 4, 5, 6, 7, 8}, 14, 6, 3}),
+    [](const auto& info) {
+      return SmallRunName(info.param.verfahren, info.param.input, info.param.stopAt);
+    });
 
 using PartitionSorts = RunFixture;
 
@@ -139,6 +144,10 @@ TEST_P(PartitionDepth, SixteenThousandValuesWithAScriptAtEveryDispatch) {
 INSTANTIATE_TEST_SUITE_P(Partition, PartitionDepth,
                          ::testing::Values(std::make_tuple(kQuickSort, kZweiteHaelfteVorsortiert),
                                            std::make_tuple(kBSort, kZweiteHaelfteVorsortiert),
-                                           std::make_tuple(kBSort, kErsteHaelfteVorsortiert)));
+                                           std::make_tuple(kBSort, kErsteHaelfteVorsortiert)),
+                         [](const auto& info) {
+                           return AlgorithmName(std::get<0>(info.param)) + "_" +
+                                  ArrangementName(std::get<1>(info.param));
+                         });
 
 }  // namespace

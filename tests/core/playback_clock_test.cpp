@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ClockCase {
   uint32_t at;
   int64_t due;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << c.name << ": rate " << c.rate << ", " << c.events.size() << " events, DueStep at " << c.at;
+}
 
 void Apply(PlaybackClock& clock, const Event& e) {
   switch (e.kind) {
@@ -166,6 +171,10 @@ struct WaitCase {
   uint32_t now;
   uint32_t wait;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  *os << "rate " << c.rate << ", step " << c.next << " at tick " << c.now;
+}
 
 class PlaybackClockWaits : public ::testing::TestWithParam<WaitCase> {};
 

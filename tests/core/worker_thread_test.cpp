@@ -14,6 +14,7 @@
 #include "platform/worker_thread.h"
 #include "series/series_job.h"
 #include "series/series_values.h"
+#include "support/case_names.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/stack_descent.h"
@@ -54,6 +55,10 @@ TEST_P(DeepSeriesJob, OnAWorkerCountsAsOnTheMainThread) {
 
 INSTANTIATE_TEST_SUITE_P(Partition, DeepSeriesJob,
                          ::testing::Values(std::make_tuple(kQuickSort, kZweiteHaelfteVorsortiert),
-                                           std::make_tuple(kBSort, kErsteHaelfteVorsortiert)));
+                                           std::make_tuple(kBSort, kErsteHaelfteVorsortiert)),
+                         [](const auto& info) {
+                           return AlgorithmName(std::get<0>(info.param)) + "_" +
+                                  ArrangementName(std::get<1>(info.param));
+                         });
 
 }  // namespace

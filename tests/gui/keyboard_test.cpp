@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSlider>
 
+#include "support/gui/tab_order.h"
 #include "support/gui/window_fixture.h"
 #include "support/numbers.h"
 
@@ -124,9 +125,7 @@ TEST_F(Keyboard, TabGoesRoundTheControlsAndShiftTabGoesBack) {
   for (const int arrangement : chosen) {
     Start();
     if (arrangement != kUnsortiert) ChooseArrangement(arrangement);
-    const std::vector<QWidget*> round = {
-        window->LB1,       window->D1, window->D2, window->Edit1, Arrangement(arrangement),
-        window->TrackBar1, window->LB1};
+    const std::vector<QWidget*> round = TabRound(*window, Arrangement(arrangement));
     window->LB1->setFocus();
     for (size_t k = 1; k < round.size(); ++k) {
       QTest::keyClick(Focused(), Qt::Key_Tab);

@@ -2,12 +2,13 @@
 // The time a run shows comes from the window's run host's clock, which the tests drive.
 
 #include <QLocale>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/window_run_host.h"
-#include "support/numbers.h"
 #include "support/gui/window_fixture.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ struct Elapsed {
   std::vector<uint32_t> ticks;
   const char* shown;
 };
+
+void PrintTo(const Elapsed& c, std::ostream* os) {
+  *os << "ticks " << ::testing::PrintToString(c.ticks) << " shown as \"" << c.shown << '"';
+}
 
 class RunClockElapsed : public RunClock, public ::testing::WithParamInterface<Elapsed> {};
 

@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <vector>
 
 #include "app/application_setup.h"
 #include "platform/widgets/panel.h"
 #include "plot/plot_tables.h"
 #include "run/result_text.h"
+#include "support/gui/tab_order.h"
 #include "support/gui/window_fixture.h"
 
 namespace {
@@ -238,12 +240,14 @@ TEST_F(StartUp, FontsAndColours) {
   EXPECT_EQ(window->LB1->palette().color(QPalette::Base), QColor(240, 240, 240));
 }
 
+// From the list, where the focus starts, round to the list again; the arrangements are entered
+// at the first, chosen at the start.
 TEST_F(StartUp, TabMovesThroughTheControlsInOrder) {
-  const QWidget* expected[] = {window->D1, window->D2, window->Edit1, window->RadioGroup1->Item(0)};
+  const std::vector<QWidget*> round = TabRound(*window, window->RadioGroup1->Item(0));
   ASSERT_EQ(QApplication::focusWidget(), window->LB1);
-  for (const QWidget* next : expected) {
+  for (size_t k = 1; k < round.size(); ++k) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(QApplication::focusWidget(), round[k]) << "Tab " << k;
   }
 }
 

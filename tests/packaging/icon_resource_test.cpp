@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ TEST_P(IconResourceTest, ShowsNavyMarksOnAWhiteFieldWithATransparentMargin) {
   EXPECT_EQ(pixelAtUnits(icon, 64, 56), QColor(0, 0, 128));
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowIcon, IconResourceTest, testing::Values(48, 128));
+INSTANTIATE_TEST_SUITE_P(WindowIcon, IconResourceTest, testing::Values(48, 128),
+                         [](const auto& info) { return std::to_string(info.param) + "Pixels"; });
 
 }  // namespace

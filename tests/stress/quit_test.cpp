@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -130,6 +131,10 @@ Action QuitAction(Quit quit) {
 const char* QuitName(Quit quit) {
   constexpr const char* kNames[] = {"Escape", "Ende", "CloseButton", "Close"};
   return kNames[static_cast<int>(quit)];
+}
+
+void PrintTo(Quit quit, std::ostream* os) {
+  *os << QuitName(quit);
 }
 
 // Gives the quit again every few dispatches until the window has closed: Esc and "Ende" during

@@ -8,6 +8,7 @@
 #include "platform/raster.h"
 #include "plot/full_repaint.h"
 #include "plot/plot_tables.h"
+#include "support/raster_printers.h"
 
 // The expected plot: what a full repaint of `values` draws on a width x height raster. An
 // animated plot that should show the values as they stand is compared with it.

@@ -13,6 +13,7 @@
 #include "run/playback_host.h"
 #include "run/player.h"
 #include "run/run_host.h"
+#include "support/raster_printers.h"
 
 // A run host for tests: an optional raster as the plot, and a script that runs at every message
 // dispatch (the k-th dispatch gets k = 1, 2, ...), where it can request a stop, start a nested
