@@ -36,6 +36,10 @@ struct Step {
     // The whole plot drawn anew from the values as they were then: the snapshot numbered `at`
     // of the batch the step came in.
     kRepaint,
+    // Something the algorithm knows from here on, such as a range, a pivot, a gap or a phase:
+    // `value` says which, `at` and `other` are its positions or figures. Changes and counts
+    // nothing.
+    kMarker,
   };
   // No position, or no value.
   static constexpr int32_t kNone = Comparison::kNone;
@@ -48,10 +52,18 @@ struct Step {
   int32_t other = kNone;
   int32_t value = kNone;
   int32_t old = kNone;
+  // The line of the algorithm's pseudo-code that made the step, or 0 where none is told.
+  uint16_t line = 0;
   Counts after;
 
   static Step Compared(const Comparison& c, Counts after) {
-    return {Kind::kComparison, c.firstRole, c.secondRole, c.first, c.second, c.held, kNone, after};
+    return {.kind = Kind::kComparison,
+            .atRole = c.firstRole,
+            .otherRole = c.secondRole,
+            .at = c.first,
+            .other = c.second,
+            .value = c.held,
+            .after = after};
   }
   static Step Counted(Counts after) { return {.kind = Kind::kCount, .after = after}; }
   static Step Taken(int32_t at, int32_t value, Counts after) {
@@ -76,7 +88,12 @@ struct Step {
   }
 
   // Whether the step shows on the plot or in the figures as a step of its own; a silent one
-  // (a count without position, a take) goes with the step it precedes.
-  bool Silent() const { return kind == Kind::kCount || kind == Kind::kTake; }
+  // (a count without position, a take, a marker) goes with the step it precedes.
+  bool Silent() const {
+    return kind == Kind::kCount || kind == Kind::kTake || kind == Kind::kMarker;
+  }
   bool operator==(const Step&) const = default;
 };
+
+// A step is small: the player keeps a history of a hundred thousand and more.
+static_assert(sizeof(Step) <= 40);
