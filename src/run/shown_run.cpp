@@ -2,7 +2,6 @@
 #include "run/shown_run.h"
 
 #include <cassert>
-#include <utility>
 
 namespace {
 
