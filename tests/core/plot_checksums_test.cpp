@@ -48,6 +48,9 @@ struct PinnedPicture {
   // All of them folded in order, and the first kEarlyChecksums of them.
   uint64_t digest;
   uint64_t earlyDigest;
+  // Only the checksums of pictures that differ from the one before, folded in order: the
+  // pictures the screen shows, whatever the waits between them.
+  uint64_t changesDigest;
   int64_t vergleiche;
   int64_t tauschungen;
 };
@@ -74,6 +77,10 @@ uint64_t Avalanche(uint64_t x) {
   return x ^ (x >> 31);
 }
 
+uint64_t Fold(uint64_t digest, uint64_t checksum) {
+  return (digest ^ Avalanche(checksum)) * kFnvPrime;
+}
+
 // The sequence of pictures a run shows, as one digest. Hashing all 698 x 698 pixels at every one
 // of the tens of thousands of steps of a slow algorithm would take minutes, so each checksum
 // covers only the rows that differ from the picture before, each with its index, found by
@@ -91,21 +98,25 @@ class PictureDigest {
   int64_t Count() const { return count_; }
   uint64_t Digest() const { return digest_; }
   uint64_t EarlyDigest() const { return count_ <= kEarlyChecksums ? digest_ : earlyDigest_; }
+  uint64_t ChangesDigest() const { return changesDigest_; }
 
  private:
   void Take(const Raster& plot, bool everyRow) {
     const size_t rowBytes = static_cast<size_t>(plot.Width()) * sizeof(Color);
     uint64_t checksum = kFnvOffsetBasis;
+    bool changed = false;
     for (int32_t y = 0; y < plot.Height(); ++y) {
       const Color* row = plot.Row(y);
       Color* lastRow = last_.Row(y);
       if (!everyRow && std::memcmp(row, lastRow, rowBytes) == 0) continue;
+      changed = true;
       checksum = Fnv1a(checksum, static_cast<uint32_t>(y));
       for (int32_t x = 0; x < plot.Width(); ++x)
         checksum = Fnv1a(checksum, row[x]);
       std::memcpy(lastRow, row, rowBytes);
     }
-    digest_ = (digest_ ^ Avalanche(checksum)) * kFnvPrime;
+    digest_ = Fold(digest_, checksum);
+    if (changed) changesDigest_ = Fold(changesDigest_, checksum);
     if (++count_ == kEarlyChecksums) earlyDigest_ = digest_;
   }
 
@@ -113,6 +124,7 @@ class PictureDigest {
   int64_t count_ = 0;
   uint64_t digest_ = kFnvOffsetBasis;
   uint64_t earlyDigest_ = kFnvOffsetBasis;
+  uint64_t changesDigest_ = kFnvOffsetBasis;
 };
 
 // The tempi a case is watched at: one throughout, or changed in the middle of the run.
@@ -234,8 +246,8 @@ std::string RowOf(const PlotCase& c, const PictureDigest& picture, const RunFigu
   std::ostringstream row;
   row << "{\"" << c.algorithm.caption << "\", \"" << kArrangementNames[c.arrangement] << "\", \""
       << TempoLabel(c.tempo) << "\", " << picture.Count() << ", " << Hex(picture.Digest()) << ", "
-      << Hex(picture.EarlyDigest()) << ", " << figures.vergleiche << ", " << figures.tauschungen
-      << "},";
+      << Hex(picture.EarlyDigest()) << ", " << Hex(picture.ChangesDigest()) << ", "
+      << figures.vergleiche << ", " << figures.tauschungen << "},";
   return row.str();
 }
 
@@ -247,6 +259,19 @@ const PinnedPicture* FindPinned(const PlotCase& c) {
       return &pinned;
   }
   return nullptr;
+}
+
+// What differs from the pinned pictures, in words; empty if nothing does.
+std::string Difference(const PictureDigest& picture, const PinnedPicture& pinned) {
+  const std::string early = std::to_string(kEarlyChecksums);
+  if (picture.ChangesDigest() != pinned.changesDigest) {
+    if (picture.EarlyDigest() != pinned.earlyDigest)
+      return "the pictures differ within the first " + early + " checksums";
+    return "the pictures differ after the first " + early + " checksums";
+  }
+  if (picture.Digest() != pinned.digest)
+    return "the same pictures in the same order, but taken at other waits";
+  return "";
 }
 
 bool PrintingTheTable() {
@@ -289,15 +314,7 @@ TEST_P(PlotChecksums, AfterEveryStepAreThePinnedOnes) {
   EXPECT_EQ(figures.vergleiche, pinned->vergleiche);
   EXPECT_EQ(figures.tauschungen, pinned->tauschungen);
   EXPECT_EQ(host.picture.Count(), pinned->checksums) << "the pictures taken";
-  if (host.picture.EarlyDigest() != pinned->earlyDigest) {
-    ADD_FAILURE() << "the pictures differ within the first " << kEarlyChecksums
-                  << " checksums; this run's row is\n"
-                  << row;
-  } else if (host.picture.Digest() != pinned->digest) {
-    ADD_FAILURE() << "the pictures differ after the first " << kEarlyChecksums
-                  << " checksums; this run's row is\n"
-                  << row;
-  }
+  EXPECT_EQ(Difference(host.picture, *pinned), "") << "this run's row is\n" << row;
 }
 
 std::vector<PlotCase> PlotCases() {
