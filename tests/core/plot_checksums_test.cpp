@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's picture after every step a watched run shows, pinned for every algorithm. Each case
 // takes a checksum of the visible raster at every wait of the playback, at every dispatch while
-// the tempo is "unbegrenzt", and at the end of the run, folds them in order into one digest, and
-// compares that digest, the number of checksums and the final counts with its row in
-// plot_checksums.inc. A change to how a watched run's steps are logged and played back that
-// changes no pixel on the way keeps every row.
+// the tempo is "unbegrenzt", and at the end of the run, folds them in order into one digest (and
+// those of the pictures that differ from the one before into another), and compares the digests,
+// the number of checksums and the final counts with its row in plot_checksums.inc. A change to
+// how a watched run's steps are logged and played back that changes no pixel on the way keeps
+// every row.
 //
 // SORT_PRINT_PLOT_CHECKSUMS=1 makes every case print its row instead of comparing it; the table
 // file's first lines say how to write it anew.
