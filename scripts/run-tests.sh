@@ -44,8 +44,12 @@ SORT_STRESS_ACTIONS=300 run_ctest "$tsan_dir" -R '^Stress\.RandomUserActions'
 unset TSAN_OPTIONS
 
 # The core computes the same on another processor. The comparisons with x86's long double skip
-# there, where it has 113 bits; left out, they do not list themselves after ctest's summary.
-build_and_test "$arm64_dir" arm64_options -- -E '^LongDoubleAgreement\.'
+# there, where it has 113 bits; left out, they do not list themselves after ctest's summary. Of the
+# pinned pictures only those at "unbegrenzt" run there: the paced ones hash the plot at every one
+# of 1.7 million steps, some 37 processor minutes under qemu, and play back in integer code that
+# the other cases already run.
+build_and_test "$arm64_dir" arm64_options -- \
+  -E '^LongDoubleAgreement\.|PlotChecksums\..*_(TenASecond|Stepped|TenThenUnbegrenzt|UnbegrenztThenTen)$'
 
 # And on the system the program was written for, with its own threads and stack reserve. MinGW's
 # long double is x87's, so the comparisons with it run here too.
