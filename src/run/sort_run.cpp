@@ -5,8 +5,9 @@
 
 #include "data/value_set.h"
 #include "platform/canvas.h"
-#include "run/algorithm_table.h"
+#include "run/launcher.h"
 #include "run/run_host.h"
+#include "run/run_loop.h"
 
 SortRun::SortRun(RunHost& host, int32_t verfahren)
     : host(host),
@@ -37,10 +38,10 @@ RunFigures SortRun::Perform() {
 void SortRun::RunSort() {
   startzeit = host.Ticks();
   BindMarks();
-  // A number that no row has runs nothing. A run that starts at full tempo runs the instance that
-  // only counts its comparisons, to its end.
-  if (const Algorithm* algorithm = FindAlgorithm(verfahren))
-    (this->*(paced ? algorithm->watchedSort : algorithm->sort))();
+  // A run that starts at full tempo runs the instance that only counts its comparisons, to its
+  // end.
+  LaunchAlgorithm(verfahren, *this,
+                  paced ? Backing::kWatching : (Draws() ? Backing::kDrawing : Backing::kCounting));
   if (paced) FinishPacing();
   // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
   // finishes pending steps after a stop has drawn on it since.
@@ -51,6 +52,18 @@ void SortRun::RunSort() {
 
 void SortRun::LogComparison(Comparison comparison) {
   if (paced) pacer->LogComparison(comparison);
+}
+
+void SortRun::LogTake(int32_t /*i*/, int32_t /*v*/) {}
+
+void SortRun::LogCount() {}
+
+void SortRun::Exchange(int32_t i, int32_t j) {
+  CountingLoop(*this, Draws()).Exchange(i, j);
+}
+
+void SortRun::Place(int32_t k, int32_t v) {
+  CountingLoop(*this, Draws()).Place(k, v);
 }
 
 bool SortRun::StoppedAtYieldPoint() {
@@ -104,10 +117,14 @@ void SortRun::MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj)
   marks.Mark<OperationEnd::kEndsHere>(b, vi, kNavy, j);
 }
 
-void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v) {
+void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t /*from*/) {
   const MarkColumn column = marks.ColumnByProductOf(k);
   marks.Mark(column, old, kWhite, k);
   marks.Mark<OperationEnd::kEndsHere>(column, v, kNavy, k);
+}
+
+void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
+  MarkPlaceOneByOne(k, v, v, k);
 }
 
 void SortRun::BindMarks() {
