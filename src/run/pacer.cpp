@@ -29,7 +29,7 @@ void Pacer::TakeMark(int32_t x, int32_t v, Color color, int32_t position, Operat
   marks_.push_back({x, v, color, position});
   Operation& operation = operations_.back();
   operation.endMark = marks_.size();
-  operation.after = {RunState::vergleiche, RunState::tauschungen};
+  operation.after = {programState.vergleiche, programState.tauschungen};
   operationEnded_ = end == OperationEnd::kEndsHere;
   peakLoggedMarks_ = std::max(peakLoggedMarks_, marks_.size());
 }
@@ -37,7 +37,7 @@ void Pacer::TakeMark(int32_t x, int32_t v, Color color, int32_t position, Operat
 void Pacer::LogComparison(Comparison comparison) {
   if (comparisons_.size() >= kMostLoggedComparisons) return;
   comparisons_.push_back(comparison);
-  Operation operation{marks_.size(), {RunState::vergleiche, RunState::tauschungen}};
+  Operation operation{marks_.size(), {programState.vergleiche, programState.tauschungen}};
   operation.comparison = static_cast<int32_t>(comparisons_.size() - 1);
   operations_.push_back(operation);
   operationEnded_ = true;
@@ -46,7 +46,7 @@ void Pacer::LogComparison(Comparison comparison) {
 void Pacer::LogRepaint() {
   snapshots_.push_back(values_);
   operations_.push_back({marks_.size(),
-                         {RunState::vergleiche, RunState::tauschungen},
+                         {programState.vergleiche, programState.tauschungen},
                          static_cast<int32_t>(snapshots_.size() - 1)});
   operationEnded_ = true;
 }
@@ -54,7 +54,7 @@ void Pacer::LogRepaint() {
 void Pacer::PlayBack(const Screen& screen, Counts target) {
   clock_.StartPlayback(screen.host.Ticks(), shownCounts_.Steps());
   for (;;) {
-    if (RunState::stop) {
+    if (programState.stop) {
       clock_.Stop();
       Drop();
       screen.host.RepaintWholePlot();
@@ -99,7 +99,7 @@ void Pacer::Drop() {
 const sfeld& Pacer::ShownValues() const {
   // Once a stop is requested the run is no longer watched: the plot shows the array again, also to
   // a regeneration or a nested run that comes before the playback has noticed the stop.
-  return logging_ && !RunState::stop ? shown_ : values_;
+  return logging_ && !programState.stop ? shown_ : values_;
 }
 
 size_t Pacer::TakePeakLoggedMarks() {
@@ -162,7 +162,7 @@ void Pacer::ShowFigures(const Screen& screen, uint32_t now, Counts shown) {
 
 void Pacer::Rebind(const Screen& screen) const {
   // The window may have resized the plot, or a repaint prepared the tables anew.
-  screen.marks.Bind(screen.canvas, screen.host.MarkTables(), screen.width, RunState::anzahl);
+  screen.marks.Bind(screen.canvas, screen.host.MarkTables(), screen.width, programState.anzahl);
 }
 
 void Pacer::Show(size_t operation, const Screen& screen) {
@@ -199,7 +199,7 @@ void Pacer::ShowComparison(const Comparison& comparison, const Screen& screen) {
   screen.marks.Publish();
   // Positions outside the value set, the sentinel slot and the padding, are not on the plot.
   for (const int32_t position : {comparison.first, comparison.second}) {
-    if (position < 1 || position > RunState::anzahl) continue;
+    if (position < 1 || position > programState.anzahl) continue;
     comparisonOverlay_.AddRing(screen.marks.ColumnByQuotientOf(position).x,
                                screen.marks.RowOf(shown_[static_cast<size_t>(position)]));
   }

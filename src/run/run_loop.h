@@ -55,7 +55,10 @@ SORT_ALWAYS_INLINE bool MarkPlaceWithin(PlotMarks::Surface& surface, int32_t lef
 template <bool watched>
 class RunLoop {
  public:
-  SORT_ALWAYS_INLINE RunLoop(SortRun& run, bool drawing) : run(run), drawing(drawing) { Load(); }
+  SORT_ALWAYS_INLINE RunLoop(SortRun& run, bool drawing)
+      : run(run), state(run.state), drawing(drawing) {
+    Load();
+  }
   SORT_ALWAYS_INLINE ~RunLoop() { Save(); }
   RunLoop(const RunLoop&) = delete;
   RunLoop& operator=(const RunLoop&) = delete;
@@ -141,7 +144,7 @@ class RunLoop {
     Load();
   }
 
-  bool Stopped() const { return RunState::stop; }
+  bool Stopped() const { return state.stop; }
 
   void RepaintDuringRun() {
     Save();
@@ -177,19 +180,20 @@ class RunLoop {
   }
 
   void Save() {
-    RunState::vergleiche = vergleiche;
-    RunState::tauschungen = tauschungen;
+    state.vergleiche = vergleiche;
+    state.tauschungen = tauschungen;
     if (drawing) run.marks.Resume(surface.held);
   }
   void Load() {
-    feld = RunState::feld;
-    anzahl = RunState::anzahl;
-    vergleiche = RunState::vergleiche;
-    tauschungen = RunState::tauschungen;
+    feld = state.feld;
+    anzahl = state.anzahl;
+    vergleiche = state.vergleiche;
+    tauschungen = state.tauschungen;
     if (drawing) surface = run.marks.Suspend();
   }
 
   SortRun& run;
+  RunState& state;
   const bool drawing;
   PlotMarks::Surface surface;
   int64_t vergleiche = 0;

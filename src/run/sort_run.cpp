@@ -9,14 +9,15 @@
 #include "run/run_host.h"
 #include "run/run_loop.h"
 
-SortRun::SortRun(RunHost& host, int32_t verfahren)
-    : host(host),
+SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state)
+    : state(state),
+      host(host),
       canvas(host.PlotCanvas()),
       breite(host.PlotWidth()),
       verfahren(verfahren),
       pacer(canvas != nullptr ? host.Pacing() : nullptr) {
   // The plot, its repaint and the pacer show the program's values.
-  assert(canvas == nullptr || feld == ::feld.data());
+  assert(canvas == nullptr || (&state == &programState && state.feld == ::feld.data()));
   // A run started inside the playback of a stopped one: what that one had not shown is dropped,
   // and the plot shows feld as this run finds it.
   if (pacer != nullptr && pacer->Logging()) {
@@ -28,11 +29,11 @@ SortRun::SortRun(RunHost& host, int32_t verfahren)
 }
 
 RunFigures SortRun::Perform() {
-  vergleiche = 0;
-  tauschungen = 0;
+  state.vergleiche = 0;
+  state.tauschungen = 0;
   if (canvas != nullptr) canvas->SetPenStyle(PenStyle::kClear);
   RunSort();
-  return {elapsed, vergleiche, tauschungen};
+  return {elapsed, state.vergleiche, state.tauschungen};
 }
 
 void SortRun::RunSort() {
@@ -45,7 +46,7 @@ void SortRun::RunSort() {
   if (paced) FinishPacing();
   // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
   // finishes pending steps after a stop has drawn on it since.
-  if (wasPaced && stop) RepaintDuringRun();
+  if (wasPaced && state.stop) RepaintDuringRun();
   elapsed = TicksBetween(startzeit, host.Ticks());
   PublishMarks();
 }
@@ -68,15 +69,15 @@ void SortRun::Place(int32_t k, int32_t v) {
 
 bool SortRun::StoppedAtYieldPoint() {
   PassYieldPoint();
-  return stop;
+  return state.stop;
 }
 
 void SortRun::PassYieldPoint() {
-  if (!host.DispatchDue(static_cast<uint64_t>(vergleiche + tauschungen))) return;
+  if (!host.DispatchDue(static_cast<uint64_t>(state.vergleiche + state.tauschungen))) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
-  if (paced) pacer->PlayBack(PacedScreen(), {vergleiche, tauschungen});
+  if (paced) pacer->PlayBack(PacedScreen(), {state.vergleiche, state.tauschungen});
   host.ProcessMessages();
   BindMarks();
 }
@@ -92,7 +93,7 @@ void SortRun::RepaintDuringRun() {
 }
 
 void SortRun::FinishPacing() {
-  pacer->PlayBack(PacedScreen(), {vergleiche, tauschungen});
+  pacer->PlayBack(PacedScreen(), {state.vergleiche, state.tauschungen});
   if (pacer->Logging()) pacer->End(PacedScreen());
   paced = false;
   BindToScreen();
@@ -130,11 +131,11 @@ void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
 void SortRun::BindMarks() {
   if (canvas == nullptr) return;
   // A stopped run is no longer watched: it ends at full tempo.
-  paced = pacer != nullptr && pacer->Limited() && !stop;
+  paced = pacer != nullptr && pacer->Limited() && !state.stop;
   if (paced) {
     wasPaced = true;
-    if (!pacer->Logging()) pacer->Begin({vergleiche, tauschungen}, host.Ticks());
-    marks.BindToSink(*pacer, host.MarkTables(), breite, anzahl);
+    if (!pacer->Logging()) pacer->Begin({state.vergleiche, state.tauschungen}, host.Ticks());
+    marks.BindToSink(*pacer, host.MarkTables(), breite, state.anzahl);
     return;
   }
   // Every change of tempo or stop comes in a dispatch, after the playback has caught up.
@@ -143,5 +144,5 @@ void SortRun::BindMarks() {
 }
 
 void SortRun::BindToScreen() {
-  if (canvas != nullptr) marks.Bind(*canvas, host.MarkTables(), breite, anzahl);
+  if (canvas != nullptr) marks.Bind(*canvas, host.MarkTables(), breite, state.anzahl);
 }

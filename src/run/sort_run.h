@@ -23,12 +23,12 @@ struct RunFigures {
 // One sort run: its members are the run frame that RunSort and the backings the algorithms run
 // on (RunLoop) share. A run started inside another run's yield point is another object.
 //
-// The run sorts the array of this thread's run state (see RunScope), with its count, counters and
-// stop. A host with a canvas draws the program's values, so that a run on an array of its own (a
-// worker's) must have a host without one.
-class SortRun : private RunState {
+// The run sorts the array of the run state it is given (see RunScope), with its count, counters
+// and stop. A host with a canvas draws the program's values, so that a run on an array of its own
+// (a series job's) must have a host without one.
+class SortRun {
  public:
-  SortRun(RunHost& host, int32_t verfahren);
+  SortRun(RunHost& host, int32_t verfahren, RunState& state = programState);
 
   // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
   RunFigures Perform();
@@ -84,6 +84,7 @@ class SortRun : private RunState {
   void LogTake(int32_t i, int32_t v);
   void LogCount();
 
+  RunState& state;
   RunHost& host;
   Canvas* canvas;
   int32_t breite;

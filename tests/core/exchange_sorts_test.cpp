@@ -40,7 +40,7 @@ TEST_F(ExchangeSorts, JumpSortStopsAfterThePassExchangedItsLastPositionWithItsel
   Arrange(200, kVorsortiert);
   ScriptedHost host(698);
   host.onDispatch = [](int64_t k) {
-    if (k == 5) RunState::stop = true;
+    if (k == 5) programState.stop = true;
   };
   const Outcome o = RunRecorded(host, kJumpSort);
   EXPECT_EQ(o.tauschungen, 2 * 5);
@@ -59,7 +59,7 @@ TEST_F(ExchangeSorts, SimpleSortTouchesOnlyItsRange) {
   };
   simpleSort(3, 6);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
-  EXPECT_EQ(RunState::vergleiche, 3 + 2 + 1);
+  EXPECT_EQ(programState.vergleiche, 3 + 2 + 1);
   EXPECT_EQ(host.dispatches, 3);
 
   simpleSort(5, 5);
