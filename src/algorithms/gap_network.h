@@ -43,7 +43,7 @@ void StoogeSort(Run& run, int32_t i, int32_t j) {
   if (run.Stopped()) return;
   run.Compared(i, j);
   const bool exchange = run.feld[i] > run.feld[j];
-  if (exchange) run.Exchange(i, j);
+  if (exchange) run.ExchangeByCall(i, j);
   // No stop test here: the next call looks at stop on entry.
   if (exchange || run.SilenceOverdue()) {
     run.PassYieldPoint();
@@ -144,7 +144,7 @@ void OetPass(Run& run, int32_t i, int32_t hi) {
   // Recursing first compares the pairs of a pass from right to left.
   OetPass(run, i + 2, hi);
   run.Compared(i, i + 1);
-  if (run.feld[i] > run.feld[i + 1]) run.Exchange(i, i + 1);
+  if (run.feld[i] > run.feld[i + 1]) run.ExchangeByCall(i, i + 1);
 }
 
 template <ElementOperations Run>

@@ -41,32 +41,17 @@ void Drawing(SortRun& run) {
   sort(loop);
 }
 
-template <auto sort>
-void CountingOrDrawing(SortRun& run) {
-  CountingLoop loop(run, run.Draws());
-  sort(loop);
-}
-
 template <auto watch>
 void Watching(SortRun& run) {
   WatchingLoop loop(run, true);
   watch(loop);
 }
 
-// The algorithm of the table's row `caption`, counting and drawing in copies of their own, whose
-// element operations need not test for a canvas.
+// The algorithm of the table's row `caption`: counting and drawing in copies of their own, whose
+// element operations need not test for a canvas, and watching.
 template <auto sort, auto watch>
 constexpr Instances Of(std::string_view caption) {
   return {NumberOf(caption), &Counting<sort>, &Drawing<sort>, &Watching<watch>};
-}
-
-// The same with counting and drawing in one copy that tests for the canvas at every operation:
-// for the loops of a comparison and an exchange of neighbours. In a copy without a canvas
-// nothing stands between the exchange's two stores, and the compiler makes them one 8-byte store,
-// which the next exchange's overlapping load must wait for (see RunLoop::Exchange).
-template <auto sort, auto watch>
-constexpr Instances InOneCopyOf(std::string_view caption) {
-  return {NumberOf(caption), &CountingOrDrawing<sort>, &CountingOrDrawing<sort>, &Watching<watch>};
 }
 
 using C = CountingLoop;
@@ -75,14 +60,14 @@ using W = WatchingLoop;
 constexpr std::array<Instances, kAlgorithms.size()> kInstances{{
     Of<BitonicSortWhole<C>, BitonicSortWhole<W>>("Bitonic-Sort"),
     Of<BSortWhole<C>, BSortWhole<W>>("B-Sort"),
-    InOneCopyOf<BubbleSort1<C>, BubbleSort1<W>>("Bubble-Sort 1"),
+    Of<BubbleSort1<C>, BubbleSort1<W>>("Bubble-Sort 1"),
     Of<BubbleSort2<C>, BubbleSort2<W>>("Bubble-Sort 2"),
     Of<CombSortWhole<C>, CombSortWhole<W>>("Comb-Sort"),
     Of<HeapSortBottomUp<C>, HeapSortBottomUp<W>>("Heapsort (Bottom-Up)"),
     Of<HeapSort<C>, HeapSort<W>>("Heap-Sort"),
     Of<InsertSortBinary<C>, InsertSortBinary<W>>("Insert-Sort (binär)"),
     Of<InsertSort<C>, InsertSort<W>>("Insert-Sort"),
-    InOneCopyOf<JumpSort<C>, JumpSort<W>>("Jump-Sort"),
+    Of<JumpSort<C>, JumpSort<W>>("Jump-Sort"),
     Of<OetSortWhole<C>, OetSortWhole<W>>("Oet-Sort"),
     Of<QuickSort<C>, QuickSort<W>>("Quick-Sort"),
     Of<RippleSort<C>, RippleSort<W>>("Ripple-Sort"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "data/run_state.h"
@@ -81,7 +82,9 @@ class RunLoop {
     }
     // Stored apart from the other: together, the compiler makes the exchange of neighbours one
     // 8-byte load and store, which the overlapping load of the next exchange of neighbours cannot
-    // take from the store, and must wait for.
+    // take from the store, and must wait for. Without the marks between them, a compiler barrier
+    // keeps them apart.
+    if (!drawing) std::atomic_signal_fence(std::memory_order_seq_cst);
     feld[j] = vi;
   }
 
@@ -131,30 +134,30 @@ class RunLoop {
     }
   }
 
-  bool StoppedAtYieldPoint() {
+  SORT_ALWAYS_INLINE bool StoppedAtYieldPoint() {
     Save();
     const bool stopped = run.StoppedAtYieldPoint();
     Load();
     return stopped;
   }
 
-  void PassYieldPoint() {
+  SORT_ALWAYS_INLINE void PassYieldPoint() {
     Save();
     run.PassYieldPoint();
     Load();
   }
 
-  bool Stopped() const { return state.stop; }
+  SORT_ALWAYS_INLINE bool Stopped() const { return state.stop; }
 
-  void RepaintDuringRun() {
+  SORT_ALWAYS_INLINE void RepaintDuringRun() {
     Save();
     run.RepaintDuringRun();
     Load();
   }
 
-  void StartSilenceWatch() { run.stoogeSilence.Start(run.host.Ticks()); }
-  bool SilenceOverdue() { return run.stoogeSilence.Overdue(run.host); }
-  void NoteYieldPointInSilence() { run.stoogeSilence.NoteYieldPoint(); }
+  SORT_ALWAYS_INLINE void StartSilenceWatch() { run.stoogeSilence.Start(run.host.Ticks()); }
+  SORT_ALWAYS_INLINE bool SilenceOverdue() { return run.stoogeSilence.Overdue(run.host); }
+  SORT_ALWAYS_INLINE void NoteYieldPointInSilence() { run.stoogeSilence.NoteYieldPoint(); }
 
   // The run state's parts under the names the algorithms use.
   int32_t* feld = nullptr;
@@ -173,18 +176,18 @@ class RunLoop {
     }
   }
 
-  void Log(Comparison comparison) {
+  SORT_ALWAYS_INLINE void Log(Comparison comparison) {
     Save();
     run.LogComparison(comparison);
     Load();
   }
 
-  void Save() {
+  SORT_ALWAYS_INLINE void Save() {
     state.vergleiche = vergleiche;
     state.tauschungen = tauschungen;
     if (drawing) run.marks.Resume(surface.held);
   }
-  void Load() {
+  SORT_ALWAYS_INLINE void Load() {
     feld = state.feld;
     anzahl = state.anzahl;
     vergleiche = state.vergleiche;
@@ -193,6 +196,7 @@ class RunLoop {
   }
 
   SortRun& run;
+  // The run's state, one load nearer: a recursive algorithm's frames test its stop at every call.
   RunState& state;
   const bool drawing;
   PlotMarks::Surface surface;
