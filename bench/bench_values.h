@@ -15,7 +15,7 @@ inline constexpr uint32_t kBenchSeed = 20261216;
 inline const sfeld& BenchValues(int32_t arrangement, int32_t count) {
   feld.assign(kFeldLength, 0);
   SetRandomSeed(kBenchSeed);
-  RunState::anzahl = count;
+  programState.anzahl = count;
   GenerateValues(arrangement);
   return feld;
 }

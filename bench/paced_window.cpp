@@ -109,7 +109,8 @@ int MeasurePacedRun(Tfhaupt& window, int32_t verfahren, int32_t arrangement, int
   QTest::mouseClick(window.D1, Qt::LeftButton);
   const Clock::time_point end = Clock::now();
   std::printf("run_ms %.3f\n", Milliseconds(end - start));
-  std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
+  std::printf("steps %lld\n",
+              static_cast<long long>(programState.vergleiche + programState.tauschungen));
   if (watched) {
     std::printf("watched_steps %lld\n", static_cast<long long>(watched->steps));
     std::printf("watched_ms %.3f\n", Milliseconds(watched->at - start));
@@ -133,7 +134,8 @@ int MeasurePacedMemory(Tfhaupt& window, int32_t verfahren, int32_t count, int64_
   const Clock::time_point start = Clock::now();
   QTest::mouseClick(window.D1, Qt::LeftButton);
   std::printf("run_ms %.3f\n", Milliseconds(Clock::now() - start));
-  std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
+  std::printf("steps %lld\n",
+              static_cast<long long>(programState.vergleiche + programState.tauschungen));
   std::printf("peak_logged_steps %zu\n", player.TakePeakLoggedSteps());
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
   return 0;

@@ -70,8 +70,8 @@ void Run(benchmark::State& state, int32_t verfahren, int32_t arrangement, int32_
     }
     state.ResumeTiming();
   }
-  state.counters["vergleiche"] = static_cast<double>(RunState::vergleiche);
-  state.counters["tauschungen"] = static_cast<double>(RunState::tauschungen);
+  state.counters["vergleiche"] = static_cast<double>(programState.vergleiche);
+  state.counters["tauschungen"] = static_cast<double>(programState.tauschungen);
   state.counters["dispatches"] = static_cast<double>(host.dispatches);
   state.counters["sorted"] = std::ranges::is_sorted(DataPositions()) ? 1 : 0;
 }

@@ -59,7 +59,8 @@ int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfte
   } else {
     std::printf("stop_latency_ms %.3f\n", MillisecondsSince(stopDue));
   }
-  std::printf("steps %lld\n", static_cast<long long>(RunState::vergleiche + RunState::tauschungen));
+  std::printf("steps %lld\n",
+              static_cast<long long>(programState.vergleiche + programState.tauschungen));
   std::printf("peak_rss_kb %ld\n", PeakResidentKilobytes());
   return 0;
 }

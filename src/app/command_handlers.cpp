@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command handlers of the main window. Each can run in the idle event loop and also inside
-// a yield point of a running sort, so each tests `RunState::stop` before it does anything.
+// a yield point of a running sort, so each tests `programState.stop` before it does anything.
 
 #include <QAction>
 #include <QPushButton>
@@ -37,7 +37,7 @@ constexpr size_t kStackForARun = size_t{8} * 1024 * 1024;
 }  // namespace
 
 void Tfhaupt::S7Click() {
-  if (!RunState::stop) {
+  if (!programState.stop) {
     RequestStop();
     return;
   }
@@ -66,7 +66,7 @@ void Tfhaupt::M3Click() {
 void Tfhaupt::M4Click() {
   // Not a command either: during a run it only lets the run on by one step.
   TrackBar1->setValue(0);
-  if (!RunState::stop) {
+  if (!programState.stop) {
     runHost_->GrantStep();
     return;
   }
@@ -77,11 +77,11 @@ void Tfhaupt::M4Click() {
 }
 
 void Tfhaupt::T3Change() {
-  if (!RunState::stop) {
+  if (!programState.stop) {
     RequestStop();
     return;
   }
-  RunState::anzahl = UpDown1->Position();
+  programState.anzahl = UpDown1->Position();
   GenerateValues(RadioGroup1->ItemIndex());
   PB5Paint();
 }
@@ -102,7 +102,7 @@ void Tfhaupt::PB5Paint() {
 }
 
 void Tfhaupt::D18Click() {
-  if (!RunState::stop) {
+  if (!programState.stop) {
     RequestStop();
     return;
   }
@@ -136,7 +136,7 @@ void Tfhaupt::UpDown1Changing(bool& allowChange, int newPosition) {
 }
 
 void Tfhaupt::FormCloseQuery(bool& canClose) {
-  RunState::stop = true;
+  programState.stop = true;
   // The window stays until the active run has returned into the event loop; its algorithm and
   // the handlers inside its yield points still need the window and the value array.
   canClose = activeRuns_ == 0;
@@ -158,7 +158,7 @@ void Tfhaupt::TempoKey(int direction) {
 }
 
 void Tfhaupt::RequestStop() {
-  RunState::stop = true;
+  programState.stop = true;
   D1->setText(QStringLiteral("Sortieren"));
 }
 

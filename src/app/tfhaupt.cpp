@@ -280,7 +280,7 @@ void Tfhaupt::PrepareRunTablesAfterFrame() {
   runTablesDue_ = true;
   QTimer::singleShot(0, this, [this] {
     runTablesDue_ = false;
-    plotTables_.Prepare(PB5->Surface(), PB5->width(), RunState::anzahl);
+    plotTables_.Prepare(PB5->Surface(), PB5->width(), programState.anzahl);
   });
 }
 

@@ -70,6 +70,6 @@ bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random) {
 }
 
 void GenerateValues(int32_t k) {
-  if (FillValues(feld, RunState::anzahl, k, ProgramRandom()) && onValuesGenerated)
+  if (FillValues(feld, programState.anzahl, k, ProgramRandom()) && onValuesGenerated)
     onValuesGenerated();
 }

@@ -28,7 +28,7 @@ inline std::span<int32_t> DataPositions(sfeld& values, int32_t n) {
 inline std::span<const int32_t> DataPositions(const sfeld& values, int32_t n) {
   return std::span<const int32_t>(values).subspan(1, static_cast<size_t>(n));
 }
-inline std::span<int32_t> DataPositions(int32_t n = RunState::anzahl) {
+inline std::span<int32_t> DataPositions(int32_t n = programState.anzahl) {
   return DataPositions(feld, n);
 }
 
@@ -38,8 +38,8 @@ class PseudoRandom;
 // writes nothing and tells so.
 bool FillValues(sfeld& values, int32_t n, int32_t k, PseudoRandom& random);
 
-// Fills positions 1..RunState::anzahl of feld in arrangement k (0..7) from the program's generator;
-// any other k writes nothing.
+// Fills positions 1..programState.anzahl of feld in arrangement k (0..7) from the program's
+// generator; any other k writes nothing.
 void GenerateValues(int32_t k);
 
 // Called after every GenerateValues that wrote a value set; empty unless someone watches the

@@ -21,7 +21,7 @@ void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale, const sfel
   canvas.Rectangle(-1, -1, width + 1, width + 1);
   canvas.SetBrushColor(kNavy);
   canvas.SetPenStyle(PenStyle::kClear);
-  for (int32_t p = 1; p <= RunState::anzahl; ++p) {
+  for (int32_t p = 1; p <= programState.anzahl; ++p) {
     canvas.FillMark(scale.ColumnByQuotientOf(p), scale.RowOf(values[p]));
   }
 }
@@ -30,7 +30,7 @@ void PaintPlot(Canvas& canvas, int32_t width, const PlotScale& scale, const sfel
 
 void RebuildPlot(Canvas& target, PlotTables& tables, int32_t width, int32_t height,
                  const sfeld& values) {
-  const PlotScale& scale = tables.Scale(width, RunState::anzahl);
+  const PlotScale& scale = tables.Scale(width, programState.anzahl);
   const Raster& surface = target.Target();
   if (surface.Width() <= width + 1 && surface.Height() <= height + 1) {
     // The bitmap would cover the whole target and show nothing before its copy, just as the

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
+#include "platform/inlining.h"
 #include "platform/raster.h"
 #include "plot/plot_scale.h"
 #include "plot/plot_tables.h"
@@ -102,7 +103,7 @@ class PlotMarks {
 
     // PlotMarks::MarkAllWithin.
     template <size_t n>
-    bool MarkAllWithin(const std::array<Pending, n>& marks) {
+    SORT_ALWAYS_INLINE bool MarkAllWithin(const std::array<Pending, n>& marks) {
       std::array<int32_t, n> at;
       int32_t anyOutside = 0;
       for (size_t i = 0; i < n; ++i) {

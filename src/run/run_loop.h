@@ -1,72 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "data/run_state.h"
 #include "platform/inlining.h"
 #include "plot/plot_marks.h"
 #include "run/comparison.h"
+#include "run/element_operations.h"
 #include "run/sort_run.h"
 
-// A run's state in locals for as long as an algorithm written against it runs: the value array,
-// the counters, whether the run draws, and the marks' surface (tables, buffer and the mark held
-// back). As members of the run and the thread's run state, all of it could be changed by every
-// store into the value array or the pixels and by every call on the clipped path as far as the
-// compiler can tell, so a loop loaded it again at every element operation and kept the counters
-// and the held mark in memory from one move to the next. As the locals of one function, whose
-// address no call is given, they stay in registers.
+// An exchange's marks all at once, values vi and vj now at the positions of columns b and a, if
+// all of them lie within the buffer; tells whether they did.
+SORT_ALWAYS_INLINE bool MarkExchangeWithin(PlotMarks::Surface& surface, const MarkColumn& a,
+                                           const MarkColumn& b, int32_t vi, int32_t vj) {
+  // Within one column each erasure is painted over by the drawing of the same value at the
+  // same place that follows at once, so it need not be written.
+  return a.x == b.x ? surface.MarkAllWithin<2>({{{a.left, vj, kNavy}, {b.left, vi, kNavy}}})
+                    : surface.MarkAllWithin<4>({{{a.left, vi, kWhite},
+                                                 {b.left, vj, kWhite},
+                                                 {a.left, vj, kNavy},
+                                                 {b.left, vi, kNavy}}});
+}
+
+// A placement's marks at once, the erasure of `old` and the drawing of v at the column whose
+// left edge is `left`, if both lie within the buffer; tells whether they did.
+SORT_ALWAYS_INLINE bool MarkPlaceWithin(PlotMarks::Surface& surface, int32_t left, int32_t old,
+                                        int32_t v) {
+  return surface.MarkAllWithin<2>({{{left, old, kWhite}, {left, v, kNavy}}});
+}
+
+// The element operations, comparisons and yield points of a run (see ElementOperations), with the
+// run's state in locals for as long as an algorithm runs on it: the value array, the counters,
+// whether the run draws, and the marks' surface (tables, buffer and the mark held back). As
+// members of the run and its run state, all of it could be changed by every store into the value
+// array or the pixels and by every call on the clipped path as far as the compiler can tell, so a
+// loop loaded it again at every element operation and kept the counters and the held mark in
+// memory from one move to the next. As the locals of one function, whose address no call is
+// given, they stay in registers: the launcher (algorithms/launcher.cpp) makes each instance a
+// function that holds its RunLoop and has the algorithm inlined into it.
 //
-// Its element operations, comparisons and yield points are the run's, with the same marks,
-// counts and log, so an algorithm reads the same written against either. Before every call that
-// leaves the loop (a yield point, a mark past the buffer, a step for the run's log) the
+// Its instances are the run's backings:
+// - counting: `drawing` false, the values move and count (a run without a canvas, a series'
+//   worker);
+// - drawing: `drawing` true, each operation also marks the plot straight into the raster (a run
+//   at full tempo);
+// - watching: `watched` true, a drawing one whose comparisons, takes and counts also go to the
+//   run's log (a paced run, whose operations the run logs as steps as well).
+// Where `drawing` is a constant, the element operations need not test for a canvas.
+//
+// Before every call that leaves the loop (a yield point, a mark past the buffer, a log call) the
 // state is written back into the run, and it is taken again afterwards: a yield point may
-// dispatch, bind the marks anew or start a nested run on the same run state. A RunLoop is a
-// temporary of the function that the algorithm is inlined into (see SortRun::InsertSort), spelt
-// out in each: a helper that takes the algorithm as a callable or a member pointer hands the
-// loop's address on, and GCC then keeps its state in memory (the object code shows it).
+// dispatch, bind the marks anew or start a nested run on the same run state.
+template <bool watched>
 class RunLoop {
  public:
+  SORT_ALWAYS_INLINE RunLoop(SortRun& run, bool drawing)
+      : run(run), state(run.state), drawing(drawing) {
+    Load();
+  }
+  SORT_ALWAYS_INLINE ~RunLoop() { Save(); }
   RunLoop(const RunLoop&) = delete;
   RunLoop& operator=(const RunLoop&) = delete;
 
-  // Where `drawing` is a constant, a run that draws and one that does not run separate copies of
-  // the algorithm, whose element operations need not test for a canvas.
-  SORT_ALWAYS_INLINE RunLoop(SortRun& run, bool drawing) : run(run), drawing(drawing) { Load(); }
-  SORT_ALWAYS_INLINE ~RunLoop() { Save(); }
-
-  // The algorithms written against it; SortRun's instance of the same name runs them.
-  template <bool watched>
-  SORT_ALWAYS_INLINE void BubbleSort1();
-  template <bool watched>
-  SORT_ALWAYS_INLINE void InsertSort();
-  template <bool watched>
-  SORT_ALWAYS_INLINE void ShellSort();
-  template <bool watched>
-  SORT_ALWAYS_INLINE void JumpSort();
-  template <bool watched>
-  SORT_ALWAYS_INLINE void RippleSort();
-
- private:
-  // SortRun::Place.
-  SORT_ALWAYS_INLINE void Place(int32_t k, int32_t v) {
-    const int32_t old = feld[k];
-    feld[k] = v;
-    tauschungen += 1;
-    if (!drawing) return;
-    const int32_t left = surface.productColumns[k].left;
-    if (!MarkPlaceWithin(surface, left, old, v)) {
-      Save();
-      run.MarkPlaceOneByOne(k, old, v);
-      Load();
-    }
-  }
-
-  // SortRun::Exchange.
   SORT_ALWAYS_INLINE void Exchange(int32_t i, int32_t j) {
     const int32_t vi = feld[i];
     const int32_t vj = feld[j];
     feld[i] = vj;
+    // Counted before the drawing: a paced run's step carries the counts after it.
     tauschungen += 2;
     if (drawing) {
       const MarkColumn& a = surface.quotientColumns[i];
@@ -77,58 +79,131 @@ class RunLoop {
         Load();
       }
     }
+    // Stored apart from the other: together, the compiler makes the exchange of neighbours one
+    // 8-byte load and store, which the overlapping load of the next exchange of neighbours cannot
+    // take from the store, and must wait for. Without the marks between them, a compiler barrier
+    // keeps them apart.
+    if (!drawing) std::atomic_signal_fence(std::memory_order_seq_cst);
     feld[j] = vi;
   }
 
-  // SortRun::Compared.
-  template <bool watched>
-  SORT_ALWAYS_INLINE void Compared(int32_t i, int32_t j) {
-    ++vergleiche;
+  SORT_NEVER_INLINE void ExchangeByCall(int32_t i, int32_t j) { Exchange(i, j); }
+
+  SORT_ALWAYS_INLINE void Place(int32_t k, int32_t v) { Put(k, v, SortRun::kFromHand); }
+  SORT_ALWAYS_INLINE void Move(int32_t to, int32_t from) { Put(to, feld[from], from); }
+
+  SORT_ALWAYS_INLINE int32_t Take(int32_t i) {
+    const int32_t v = feld[i];
     if constexpr (watched) {
       Save();
-      run.LogComparison({i, j, Comparison::kNone});
+      run.LogTake(i, v);
+      Load();
+    }
+    return v;
+  }
+
+  SORT_ALWAYS_INLINE void Redraw(int32_t k) {
+    if (!drawing) return;
+    const int32_t v = feld[k];
+    if (!MarkPlaceWithin(surface, surface.productColumns[k].left, v, v)) {
+      Save();
+      run.MarkRedrawOneByOne(k, v);
       Load();
     }
   }
 
-  // SortRun::ComparedWithHeld.
-  template <bool watched>
-  SORT_ALWAYS_INLINE void ComparedWithHeld(int32_t i, int32_t held) {
+  SORT_ALWAYS_INLINE void Compared(int32_t i, int32_t j, Role roleI = Role::kNone,
+                                   Role roleJ = Role::kNone) {
+    ++vergleiche;
+    if constexpr (watched) Log({i, j, Comparison::kNone, roleI, roleJ});
+  }
+
+  SORT_ALWAYS_INLINE void ComparedWithHeld(int32_t i, int32_t held, Role roleI = Role::kNone,
+                                           Role roleHeld = Role::kNone) {
+    ++vergleiche;
+    if constexpr (watched) Log({i, Comparison::kNone, held, roleI, roleHeld});
+  }
+
+  SORT_ALWAYS_INLINE void Counted() {
     ++vergleiche;
     if constexpr (watched) {
       Save();
-      run.LogComparison({i, Comparison::kNone, held});
+      run.LogCount();
       Load();
     }
   }
 
-  // SortRun::StoppedAtYieldPoint.
-  bool StoppedAtYieldPoint() {
+  SORT_ALWAYS_INLINE bool StoppedAtYieldPoint() {
     Save();
     const bool stopped = run.StoppedAtYieldPoint();
     Load();
     return stopped;
   }
 
-  void Save() {
-    RunState::vergleiche = vergleiche;
-    RunState::tauschungen = tauschungen;
+  SORT_ALWAYS_INLINE void PassYieldPoint() {
+    Save();
+    run.PassYieldPoint();
+    Load();
+  }
+
+  SORT_ALWAYS_INLINE bool Stopped() const { return state.stop; }
+
+  SORT_ALWAYS_INLINE void RepaintDuringRun() {
+    Save();
+    run.RepaintDuringRun();
+    Load();
+  }
+
+  SORT_ALWAYS_INLINE void StartSilenceWatch() { run.stoogeSilence.Start(run.host.Ticks()); }
+  SORT_ALWAYS_INLINE bool SilenceOverdue() { return run.stoogeSilence.Overdue(run.host); }
+  SORT_ALWAYS_INLINE void NoteYieldPointInSilence() { run.stoogeSilence.NoteYieldPoint(); }
+
+  // The run state's parts under the names the algorithms use.
+  int32_t* feld = nullptr;
+  int32_t anzahl = 0;
+
+ private:
+  SORT_ALWAYS_INLINE void Put(int32_t k, int32_t v, int32_t from) {
+    const int32_t old = feld[k];
+    feld[k] = v;
+    tauschungen += 1;
+    if (!drawing) return;
+    if (!MarkPlaceWithin(surface, surface.productColumns[k].left, old, v)) {
+      Save();
+      run.MarkPlaceOneByOne(k, old, v, from);
+      Load();
+    }
+  }
+
+  SORT_ALWAYS_INLINE void Log(Comparison comparison) {
+    Save();
+    run.LogComparison(comparison);
+    Load();
+  }
+
+  SORT_ALWAYS_INLINE void Save() {
+    state.vergleiche = vergleiche;
+    state.tauschungen = tauschungen;
     if (drawing) run.marks.Resume(surface.held);
   }
-  void Load() {
-    feld = RunState::feld;
-    anzahl = RunState::anzahl;
-    vergleiche = RunState::vergleiche;
-    tauschungen = RunState::tauschungen;
+  SORT_ALWAYS_INLINE void Load() {
+    feld = state.feld;
+    anzahl = state.anzahl;
+    vergleiche = state.vergleiche;
+    tauschungen = state.tauschungen;
     if (drawing) surface = run.marks.Suspend();
   }
 
   SortRun& run;
+  // The run's state, one load nearer: a recursive algorithm's frames test its stop at every call.
+  RunState& state;
   const bool drawing;
   PlotMarks::Surface surface;
-  // The run state's parts under the names the algorithms use.
-  int32_t* feld = nullptr;
-  int32_t anzahl = 0;
   int64_t vergleiche = 0;
   int64_t tauschungen = 0;
 };
+
+// The run's backings: counting (constructed with drawing false) and drawing share an instance.
+using CountingLoop = RunLoop<false>;
+using WatchingLoop = RunLoop<true>;
+static_assert(ElementOperations<CountingLoop> && ElementOperations<WatchingLoop>);

@@ -5,17 +5,19 @@
 
 #include "data/value_set.h"
 #include "platform/canvas.h"
-#include "run/algorithm_table.h"
+#include "run/launcher.h"
 #include "run/run_host.h"
+#include "run/run_loop.h"
 
-SortRun::SortRun(RunHost& host, int32_t verfahren)
-    : host(host),
+SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state)
+    : state(state),
+      host(host),
       canvas(host.PlotCanvas()),
       breite(host.PlotWidth()),
       verfahren(verfahren),
       player(canvas != nullptr ? host.Watching() : nullptr) {
   // The plot, its repaint and the player show the program's values.
-  assert(canvas == nullptr || feld == ::feld.data());
+  assert(canvas == nullptr || (&state == &programState && state.feld == ::feld.data()));
   // A run started inside the playback of a stopped one: what that one had not shown is dropped,
   // and the plot shows feld as this run finds it.
   if (player != nullptr && player->Watching()) {
@@ -27,24 +29,24 @@ SortRun::SortRun(RunHost& host, int32_t verfahren)
 }
 
 RunFigures SortRun::Perform() {
-  vergleiche = 0;
-  tauschungen = 0;
+  state.vergleiche = 0;
+  state.tauschungen = 0;
   if (canvas != nullptr) canvas->SetPenStyle(PenStyle::kClear);
   RunSort();
-  return {elapsed, vergleiche, tauschungen};
+  return {elapsed, state.vergleiche, state.tauschungen};
 }
 
 void SortRun::RunSort() {
   startzeit = host.Ticks();
   BindMarks();
-  // A number that no row has runs nothing. A run that starts at full tempo runs the instance that
-  // only counts its comparisons, to its end.
-  if (const Algorithm* algorithm = FindAlgorithm(verfahren))
-    (this->*(paced ? algorithm->watchedSort : algorithm->sort))();
+  // A run that starts at full tempo runs the instance that only counts its comparisons, to its
+  // end.
+  LaunchAlgorithm(verfahren, *this,
+                  paced ? Backing::kWatching : (Draws() ? Backing::kDrawing : Backing::kCounting));
   if (paced) FinishPacing();
   // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
   // finishes pending steps after a stop has drawn on it since.
-  if (wasPaced && stop) RepaintDuringRun();
+  if (wasPaced && state.stop) RepaintDuringRun();
   elapsed = TicksBetween(startzeit, host.Ticks());
   PublishMarks();
 }
@@ -61,9 +63,17 @@ void SortRun::LogCount() {
   if (paced) log.Append(Step::Counted(CountsNow()));
 }
 
+void SortRun::Exchange(int32_t i, int32_t j) {
+  CountingLoop(*this, Draws()).Exchange(i, j);
+}
+
+void SortRun::Place(int32_t k, int32_t v) {
+  CountingLoop(*this, Draws()).Place(k, v);
+}
+
 bool SortRun::StoppedAtYieldPoint() {
   PassYieldPoint();
-  return stop;
+  return state.stop;
 }
 
 void SortRun::PassYieldPoint() {
@@ -71,7 +81,8 @@ void SortRun::PassYieldPoint() {
   // it stays small however long the host goes without dispatching.
   constexpr size_t kStepsBeforePlayback = size_t{1} << 16;
   const bool logFull = paced && log.Unpublished() >= kStepsBeforePlayback;
-  if (!logFull && !host.DispatchDue(static_cast<uint64_t>(vergleiche + tauschungen))) return;
+  const auto work = static_cast<uint64_t>(state.vergleiche + state.tauschungen);
+  if (!logFull && !host.DispatchDue(work)) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
@@ -82,7 +93,7 @@ void SortRun::PassYieldPoint() {
 
 void SortRun::RepaintDuringRun() {
   if (paced) {
-    log.AppendRepaint(sfeld(feld, feld + kFeldLength), CountsNow());
+    log.AppendRepaint(sfeld(state.feld, state.feld + kFeldLength), CountsNow());
     return;
   }
   PublishMarks();
@@ -103,7 +114,7 @@ void SortRun::FinishPacing() {
 }
 
 Player::Screen SortRun::PlayScreen() const {
-  return {*canvas, host.MarkTables(), breite, anzahl, startzeit};
+  return {*canvas, host.MarkTables(), breite, state.anzahl, startzeit};
 }
 
 void SortRun::PublishMarks() {
@@ -135,14 +146,24 @@ void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from)
   marks.Mark(column, v, kNavy);
 }
 
+void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
+  if (paced) {
+    log.Append(Step::Redrawn(k, v, CountsNow()));
+    return;
+  }
+  const MarkColumn column = marks.ColumnByProductOf(k);
+  marks.Mark(column, v, kWhite);
+  marks.Mark(column, v, kNavy);
+}
+
 void SortRun::BindMarks() {
   if (canvas == nullptr) return;
   // A stopped run is no longer watched: it ends at full tempo.
-  paced = player != nullptr && player->Limited() && !stop;
+  paced = player != nullptr && player->Limited() && !state.stop;
   if (paced) {
     wasPaced = true;
-    if (!player->Watching()) player->Begin(CountsNow(), host.Ticks(), stop);
-    marks.Divert(host.MarkTables(), breite, anzahl);
+    if (!player->Watching()) player->Begin(CountsNow(), host.Ticks(), state.stop);
+    marks.Divert(host.MarkTables(), breite, state.anzahl);
     return;
   }
   // Every change of tempo or stop comes in a dispatch, after the playback has caught up.
@@ -151,5 +172,5 @@ void SortRun::BindMarks() {
 }
 
 void SortRun::BindToScreen() {
-  if (canvas != nullptr) marks.Bind(*canvas, host.MarkTables(), breite, anzahl);
+  if (canvas != nullptr) marks.Bind(*canvas, host.MarkTables(), breite, state.anzahl);
 }

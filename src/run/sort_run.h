@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
-#include "algorithms/stooge_silence.h"
 #include "data/run_state.h"
 #include "data/value_set.h"
 #include "plot/plot_marks.h"
 #include "run/comparison.h"
 #include "run/player.h"
+#include "run/step.h"
 #include "run/step_log.h"
+#include "run/stooge_silence.h"
 
 class Canvas;
 class RunHost;
@@ -21,15 +22,15 @@ struct RunFigures {
   int64_t tauschungen = 0;
 };
 
-// One sort run: its members are the run frame that RunSort, the algorithms and the element
-// operations share. A run started inside another run's yield point is another object.
+// One sort run: its members are the run frame that RunSort and the backings the algorithms run
+// on (RunLoop) share. A run started inside another run's yield point is another object.
 //
-// The run sorts the array of this thread's run state (see RunScope), with its count, counters and
-// stop. A host with a canvas draws the program's values, so that a run on an array of its own (a
-// worker's) must have a host without one.
-class SortRun : private RunState {
+// The run sorts the array of the run state it is given (see RunScope), with its count, counters
+// and stop. A host with a canvas draws the program's values, so that a run on an array of its own
+// (a series job's) must have a host without one.
+class SortRun {
  public:
-  SortRun(RunHost& host, int32_t verfahren);
+  SortRun(RunHost& host, int32_t verfahren, RunState& state = programState);
 
   // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
   RunFigures Perform();
@@ -37,82 +38,23 @@ class SortRun : private RunState {
   void RunSort();
 
   int32_t Breite() const { return breite; }
+  // Whether the run draws its operations on the host's canvas.
+  bool Draws() const { return canvas != nullptr; }
 
-  // Element operations: the only way the algorithms change feld. They paint (the last mark is
-  // held back until PublishMarks), count moves in tauschungen, and never compare, dispatch or
-  // test stop. Each makes all its marks at once; a paced run logs it as a step instead.
+  // Element operations on their own, outside an algorithm: what RunLoop's do (see
+  // ElementOperations). Every mark is held back until PublishMarks.
   void Exchange(int32_t i, int32_t j);
-  // Exchange as a call, for the sorts that measured slower with it inlined: Comb-Sort's and
-  // Simple-Sort's loops and the recursive frames of Stooge-, Bitonic- and Oet-Sort.
-  void ExchangeByCall(int32_t i, int32_t j);
   void Place(int32_t k, int32_t v);
-  // Draws the mark of position k again where it is, which the erasures of other marks in its
-  // place may have notched; moves and counts nothing.
-  void Redraw(int32_t k);
   // Writes the mark held back and tells the canvas of the marks. The run does it before every
   // dispatch, before a full repaint and at its end.
   void PublishMarks();
 
-  // Algorithms, one family per file under algorithms/. The argument-free ones are what the
-  // algorithm table runs. Each comes in two instances: `watched` also logs every counted
-  // comparison of a paced run, so that it can be shown; the other only counts, so that a run at
-  // full tempo pays nothing for the watching.
-  template <bool watched>
-  void BubbleSort1();
-  template <bool watched>
-  void BubbleSort2();
-
-  template <bool watched>
-  void JumpSort();
-  template <bool watched>
-  void RippleSort();
-  template <bool watched>
-  void SimpleSortWhole();
-  template <bool watched>
-  void SimpleSort(int32_t lo, int32_t hi);
-  template <bool watched>
-  void ShakerSort();
-
-  template <bool watched>
-  void InsertSort();
-  template <bool watched>
-  void InsertSortBinary();
-  template <bool watched>
-  void ShellSort();
-  template <bool watched>
-  void SelectSort();
-
-  template <bool watched>
-  void HeapSort();
-  template <bool watched>
-  void HeapSortBottomUp();
-
-  template <bool watched>
-  void QuickSort();
-  template <bool watched>
-  void BSortWhole();
-  template <bool watched>
-  void BSort(int32_t l, int32_t r, int32_t x);
-
-  template <bool watched>
-  void CombSortWhole();
-  template <bool watched>
-  void CombSort(double factor);
-  template <bool watched>
-  void StoogeSortWhole();
-  template <bool watched>
-  void StoogeSort(int32_t i, int32_t j);
-  template <bool watched>
-  void BitonicSortWhole();
-  template <bool watched>
-  void BitonicSort(int32_t lo, int32_t hi);
-  template <bool watched>
-  void OetSortWhole();
-  template <bool watched>
-  void OetSort(int32_t lo, int32_t hi, int32_t k);
+  // Where a placed value comes from when it is not another position: the algorithm's hand.
+  static constexpr int32_t kFromHand = Step::kNone;
 
  private:
-  // The algorithms that hold the run's state in locals use its element operations and yield points.
+  // The backings of the algorithms use the run's yield points, slow paths and log.
+  template <bool watched>
   friend class RunLoop;
 
   // A yield point: lets the host dispatch every pending message if one is due, and tells whether
@@ -134,50 +76,22 @@ class SortRun : private RunState {
   // Shows the rest of the log at the end of a paced run.
   void FinishPacing();
   // The counts now, which a step logged now carries.
-  Counts CountsNow() const { return {vergleiche, tauschungen}; }
+  Counts CountsNow() const { return {state.vergleiche, state.tauschungen}; }
 
-  // Exchange's marks: values vi and vj, now at positions j and i.
-  void MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj);
-  // An exchange, or a placement of v over `old` from position `from` (Step::kNone: from the
-  // hand), whose marks do not all lie within the raster's buffer: drawn one by one, or logged
-  // as a step while the marks are diverted. Out of line, so that the algorithms' loops keep to
-  // the common path's size.
+  // The marks of an exchange, a placement (of a value from position `from`, or kFromHand) or a
+  // redraw one by one, when one of them reaches past the raster's buffer or the run is paced:
+  // out of line, so that the algorithms' loops keep to the common path's size.
   void MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj);
-  void MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from = Step::kNone);
+  void MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from);
+  void MarkRedrawOneByOne(int32_t k, int32_t v);
 
-  // A counted comparison of the values at positions i and j, or of the value at position i with
-  // `held`, a value kept outside the positions (a held or sifted value, a pivot). A watched run
-  // logs it as a step while it is paced.
-  template <bool watched>
-  void Compared(int32_t i, int32_t j) {
-    ++vergleiche;
-    if constexpr (watched) LogComparison({i, j, Comparison::kNone});
-  }
-  template <bool watched>
-  void ComparedWithHeld(int32_t i, int32_t held) {
-    ++vergleiche;
-    if constexpr (watched) LogComparison({i, Comparison::kNone, held});
-  }
+  // What a watched run tells of itself besides its marks: a counted comparison, a value taken
+  // into hand, a comparison count that names no position.
   void LogComparison(Comparison comparison);
-  // A watched run's value taken into hand from position i, and a count that names no position.
   void LogTake(int32_t i, int32_t v);
   void LogCount();
 
-  // Helpers of the algorithm families.
-  template <bool watched>
-  void SiftDown(int32_t l, int32_t r);
-  template <bool watched>
-  void SiftDownBottomUp(int32_t l, int32_t r);
-  template <bool watched>
-  void QuickSortRange(int32_t l, int32_t r);
-  template <bool watched>
-  void BitonicMerge(int32_t lo, int32_t hi, bool ascending);
-  template <bool watched>
-  void OetPass(int32_t i, int32_t hi);
-  void PadForBitonic(int32_t a);
-  void RestoreAfterStoppedBitonic(int32_t a);
-  bool TradeBackPadding(int32_t a);
-
+  RunState& state;
   RunHost& host;
   Canvas* canvas;
   int32_t breite;
@@ -197,6 +111,3 @@ class SortRun : private RunState {
   // Whether the run was paced at any time.
   bool wasPaced = false;
 };
-
-// The element operations are defined inline, for the algorithms' inner loops.
-#include "run/element_operations.h"  // IWYU pragma: export

@@ -17,16 +17,18 @@ namespace {
 // dispatches only once the series is cancelled, and that dispatch stops the run.
 class SeriesRunHost final : public RunHost {
  public:
-  explicit SeriesRunHost(const std::atomic<bool>& cancel) : cancel_(cancel) {}
+  SeriesRunHost(RunState& state, const std::atomic<bool>& cancel)
+      : state_(state), cancel_(cancel) {}
 
   Canvas* PlotCanvas() override { return nullptr; }
   PlotTables& MarkTables() override { return tables_; }
   int32_t PlotWidth() const override { return 0; }
   bool DispatchDue(uint64_t /*work*/) override { return cancel_.load(std::memory_order_relaxed); }
-  void ProcessMessages() override { RunState::stop = true; }
+  void ProcessMessages() override { state_.stop = true; }
   void RepaintWholePlot() override {}
 
  private:
+  RunState& state_;
   const std::atomic<bool>& cancel_;
   PlotTables tables_;
 };
@@ -36,14 +38,16 @@ class SeriesRunHost final : public RunHost {
 std::optional<SeriesFigures> RunSeriesJob(const SeriesJob& job, const SeriesValues& values,
                                           const std::atomic<bool>& cancel) {
   sfeld own = values.At(job.count);
-  RunState::anzahl = job.count;
-  RunScope scope(own);
-  SeriesRunHost host(cancel);
-  SortRun run(host, job.verfahren);
+  // The job's own run state: the program's belongs to the window's runs on the GUI thread.
+  RunState state;
+  state.anzahl = job.count;
+  RunScope scope(state, own);
+  SeriesRunHost host(state, cancel);
+  SortRun run(host, job.verfahren, state);
   const auto began = std::chrono::steady_clock::now();
   const RunFigures figures = run.Perform();
   const auto elapsed = std::chrono::steady_clock::now() - began;
-  if (RunState::stop) return std::nullopt;
+  if (state.stop) return std::nullopt;
   return SeriesFigures{figures.vergleiche, figures.tauschungen,
                        std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()};
 }

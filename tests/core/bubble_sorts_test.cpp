@@ -41,7 +41,7 @@ TEST_F(BubbleSorts, StopDuringAPassOfBubbleSort2SkipsTheRedraw) {
   host.PlotCanvas()->SetPenStyle(PenStyle::kClear);
   Raster atStop;
   host.onDispatch = [&](int64_t) {
-    RunState::stop = true;
+    programState.stop = true;
     atStop = host.Plot();
   };
   RunScope scope(feld);

@@ -46,7 +46,7 @@ TEST_F(ElementOperations, ExchangeRepaintsBothMarksWithTheOtherValue) {
   run.PublishMarks();
   EXPECT_EQ(feld[1], 200);
   EXPECT_EQ(feld[2], 100);
-  EXPECT_EQ(RunState::tauschungen, 2);
+  EXPECT_EQ(programState.tauschungen, 2);
   const Raster& plot = host.Plot();
   // Column 3 now carries rows 689..692 (value 200), column 7 rows 693..696 (value 100).
   for (int32_t y = 680; y < 698; ++y) {
@@ -61,10 +61,10 @@ TEST_F(ElementOperations, ExchangeWithItselfAndPlaceOfTheSameValueChangeNothing)
   const Raster clean = host.Plot();
   const auto values = feld;
   run.Exchange(1, 1);
-  EXPECT_EQ(RunState::tauschungen, 2);
+  EXPECT_EQ(programState.tauschungen, 2);
   run.Place(2, feld[2]);
   run.PublishMarks();
-  EXPECT_EQ(RunState::tauschungen, 3);
+  EXPECT_EQ(programState.tauschungen, 3);
   EXPECT_EQ(feld, values);
   EXPECT_EQ(host.Plot(), clean);
 }
@@ -113,7 +113,7 @@ TEST_F(ElementOperations, WithoutACanvasValuesStillMoveAndCount) {
   run.Exchange(1, 2);
   run.Place(3, 7);
   EXPECT_EQ(Values(), (std::vector<int32_t>{1, 3, 7}));
-  EXPECT_EQ(RunState::tauschungen, 3);
+  EXPECT_EQ(programState.tauschungen, 3);
 }
 
 TEST_F(ElementOperations, SentinelSlotAndPaddingAreClippedAtTheEdges) {

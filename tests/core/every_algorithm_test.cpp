@@ -376,7 +376,8 @@ TEST_P(StopsAtAYieldPoint, WhereAnUndisturbedRunStoodThen) {
   reference.clock = [] { return 0u; };
   Outcome undisturbed;
   reference.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) undisturbed = {Values(), RunState::vergleiche, RunState::tauschungen, k};
+    if (k == c.stopAt)
+      undisturbed = {Values(), programState.vergleiche, programState.tauschungen, k};
   };
   RunAlgorithm(reference, c.number);
   ASSERT_GT(reference.dispatches, c.stopAt) << "the stop must fall in the middle of the run";
@@ -387,8 +388,8 @@ TEST_P(StopsAtAYieldPoint, WhereAnUndisturbedRunStoodThen) {
   Outcome atStop;
   host.onDispatch = [&](int64_t k) {
     if (k != c.stopAt) return;
-    RunState::stop = true;
-    atStop = {Values(), RunState::vergleiche, RunState::tauschungen, k};
+    programState.stop = true;
+    atStop = {Values(), programState.vergleiche, programState.tauschungen, k};
   };
   const Outcome o = RunRecorded(host, c.number);
   EXPECT_EQ(atStop.values, undisturbed.values);
@@ -515,7 +516,7 @@ TEST_P(NestedRunInAStoppedRun, IsTheLastToTouchTheValues) {
   int64_t dispatchesAfterNested = -1;
   host.onDispatch = [&](int64_t k) {
     if (k != c.stopAt) return;
-    RunState::stop = true;
+    programState.stop = true;
     if (c.regeneratedCount != 0) Generate(c.regeneratedCount, kUnsortiert);
     nestedInput = Values();
     nested = RunRecorded(host, c.nested);
@@ -523,7 +524,7 @@ TEST_P(NestedRunInAStoppedRun, IsTheLastToTouchTheValues) {
   };
   const Outcome o = RunRecorded(host, c.outer);
   ASSERT_FALSE(nestedInput.empty()) << "the outer run must reach the dispatch";
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
   EXPECT_EQ(o.values, SortedCopy(nestedInput));
   // Sorted values are never exchanged.
   EXPECT_EQ(o.tauschungen, nested.tauschungen);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "algorithms/exchange.h"
+#include "run/run_loop.h"
 #include "support/numbers.h"
 #include "support/run_fixture.h"
 #include "support/scripted_host.h"
@@ -38,7 +40,7 @@ TEST_F(ExchangeSorts, JumpSortStopsAfterThePassExchangedItsLastPositionWithItsel
   Arrange(200, kVorsortiert);
   ScriptedHost host(698);
   host.onDispatch = [](int64_t k) {
-    if (k == 5) RunState::stop = true;
+    if (k == 5) programState.stop = true;
   };
   const Outcome o = RunRecorded(host, kJumpSort);
   EXPECT_EQ(o.tauschungen, 2 * 5);
@@ -50,13 +52,18 @@ TEST_F(ExchangeSorts, SimpleSortTouchesOnlyItsRange) {
   ScriptedHost host;
   RunScope scope(feld);
   SortRun run(host, kSimpleSort);
-  run.SimpleSort<false>(3, 6);
+  // The instance that only counts, over a range of its own.
+  const auto simpleSort = [&run](int32_t lo, int32_t hi) {
+    CountingLoop loop(run, false);
+    SimpleSort(loop, lo, hi);
+  };
+  simpleSort(3, 6);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
-  EXPECT_EQ(RunState::vergleiche, 3 + 2 + 1);
+  EXPECT_EQ(programState.vergleiche, 3 + 2 + 1);
   EXPECT_EQ(host.dispatches, 3);
 
-  run.SimpleSort<false>(5, 5);
-  run.SimpleSort<false>(6, 2);
+  simpleSort(5, 5);
+  simpleSort(6, 2);
   EXPECT_EQ(Values(), (ValueList{9, 8, 4, 5, 6, 7, 3}));
   EXPECT_EQ(host.dispatches, 3) << "an empty range has no pass and no yield point";
 }

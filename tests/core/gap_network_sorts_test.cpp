@@ -133,10 +133,10 @@ class GapNetworkSorts : public RunFixture {
     int64_t moves = 0;
     ScriptedHost host;
     host.onDispatch = [&](int64_t) {
-      passes.gaps.push_back(n - static_cast<int32_t>(RunState::vergleiche - comparisons));
-      passes.exchanged.push_back(RunState::tauschungen != moves);
-      comparisons = RunState::vergleiche;
-      moves = RunState::tauschungen;
+      passes.gaps.push_back(n - static_cast<int32_t>(programState.vergleiche - comparisons));
+      passes.exchanged.push_back(programState.tauschungen != moves);
+      comparisons = programState.vergleiche;
+      moves = programState.tauschungen;
     };
     RunAlgorithm(host, kCombSort);
     return passes;
@@ -177,7 +177,7 @@ TEST_F(GapNetworkSorts, StoogeSortSortsWhatTheFourElementSplitWouldNot) {
     ScriptedHost host;
     RunAlgorithm(host, kStoogeSort);
     EXPECT_TRUE(IsSorted());
-    EXPECT_EQ(RunState::vergleiche, StoogeComparisons(RunState::anzahl));
+    EXPECT_EQ(programState.vergleiche, StoogeComparisons(programState.anzahl));
   }
 }
 

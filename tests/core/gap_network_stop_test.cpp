@@ -60,7 +60,7 @@ TEST_P(GapNetworkBitonicStops, GiveTheValuesBack) {
   int64_t paddingInsideAtStop = 0;
   host.onDispatch = [&](int64_t k) {
     if (k != c.stopAt) return;
-    RunState::stop = true;
+    programState.stop = true;
     paddingInsideAtStop = PaddingInside();
     if (c.regenerateTo != 0) {
       Generate(c.regenerateTo, kUnsortiert);
@@ -94,14 +94,14 @@ TEST_F(GapNetworkResponsiveness, StoogeSortDispatchesWithoutExchangesAndStops) {
   ScriptedHost host;
   int64_t comparisonsAtStop = -1;
   host.onDispatch = [&](int64_t) {
-    RunState::stop = true;
-    comparisonsAtStop = RunState::vergleiche;
+    programState.stop = true;
+    comparisonsAtStop = programState.vergleiche;
   };
   RunAlgorithm(host, kStoogeSort);
   EXPECT_EQ(host.dispatches, 1);
-  EXPECT_EQ(RunState::tauschungen, 0);
-  EXPECT_EQ(RunState::vergleiche, comparisonsAtStop);
-  EXPECT_LT(RunState::vergleiche, StoogeComparisons(1000) / 4);
+  EXPECT_EQ(programState.tauschungen, 0);
+  EXPECT_EQ(programState.vergleiche, comparisonsAtStop);
+  EXPECT_LT(programState.vergleiche, StoogeComparisons(1000) / 4);
 }
 
 // The first two values swapped: one exchange at the start, with its dispatch, then none. The
@@ -111,13 +111,13 @@ TEST_F(GapNetworkResponsiveness, StoogeSortKeepsDispatchingAfterItsLastExchange)
   std::swap(feld[1], feld[2]);
   ScriptedHost host;
   host.onDispatch = [&](int64_t k) {
-    if (k == 2) RunState::stop = true;
+    if (k == 2) programState.stop = true;
   };
   RunAlgorithm(host, kStoogeSort);
   EXPECT_EQ(host.dispatches, 2);
-  EXPECT_EQ(RunState::tauschungen, 2);
+  EXPECT_EQ(programState.tauschungen, 2);
   EXPECT_TRUE(IsSorted());
-  EXPECT_LT(RunState::vergleiche, StoogeComparisons(1000) / 4);
+  EXPECT_LT(programState.vergleiche, StoogeComparisons(1000) / 4);
 }
 
 [[gnu::noinline]] uintptr_t FrameAddress() {
@@ -134,13 +134,13 @@ TEST_F(GapNetworkResponsiveness, OetSortHoldsItsDepthAtSixteenThousand) {
   uintptr_t deepest = start;
   host.onDispatch = [&](int64_t k) {
     deepest = std::min(deepest, FrameAddress());
-    if (k == 1) RunState::stop = true;
+    if (k == 1) programState.stop = true;
   };
   RunAlgorithm(host, kOetSort);
   EXPECT_EQ(host.dispatches, 16000);
   // The first pass compares (2, 3), (4, 5), ... (15998, 15999) and exchanges every pair.
-  EXPECT_EQ(RunState::vergleiche, 7999);
-  EXPECT_EQ(RunState::tauschungen, 2 * 7999);
+  EXPECT_EQ(programState.vergleiche, 7999);
+  EXPECT_EQ(programState.tauschungen, 2 * 7999);
   // About 20 bytes a level in the release and the sanitizer build; a few hundred would still
   // fit the raised limit, but would mean a frame has grown without need.
   const uintptr_t used = start - deepest;

@@ -36,8 +36,8 @@ TEST_P(HeapWholeRuns, CountsAndSorts) {
   ScriptedHost host(698);
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(Values(), SortedCopy(c.input));
-  EXPECT_EQ(RunState::vergleiche, c.vergleiche);
-  EXPECT_EQ(RunState::tauschungen, c.tauschungen);
+  EXPECT_EQ(programState.vergleiche, c.vergleiche);
+  EXPECT_EQ(programState.tauschungen, c.tauschungen);
   EXPECT_EQ(host.dispatches, c.dispatches);
 }
 
@@ -75,13 +75,13 @@ TEST_P(HeapStoppedRuns, ReturnAtTheStopTest) {
   Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) RunState::stop = true;
+    if (k == c.stopAt) programState.stop = true;
   };
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(host.dispatches, c.stopAt);
   EXPECT_EQ(Values(), c.values);
-  EXPECT_EQ(RunState::vergleiche, c.vergleiche);
-  EXPECT_EQ(RunState::tauschungen, c.tauschungen);
+  EXPECT_EQ(programState.vergleiche, c.vergleiche);
+  EXPECT_EQ(programState.tauschungen, c.tauschungen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +110,7 @@ TEST_P(HeapSorts, StopRightAfterTheConstructionLeavesAMaxHeap) {
   ScriptedHost host;
   const int64_t constructionDispatches = GetParam() == kHeapSort ? n / 2 : 1;
   host.onDispatch = [&](int64_t k) {
-    if (k == constructionDispatches) RunState::stop = true;
+    if (k == constructionDispatches) programState.stop = true;
   };
   RunAlgorithm(host, GetParam());
   for (int32_t k = 2; k <= n; ++k)

@@ -104,7 +104,7 @@ TEST_F(InsertionSorts, ShellSortLeavesEachGapSortedAtTheEndOfItsPass) {
     if (pass == passEnds.end()) return;
     const int32_t h = gaps[pass - passEnds.begin()];
     bool hSorted = true;
-    for (int32_t p = 1; p + h <= RunState::anzahl; ++p)
+    for (int32_t p = 1; p + h <= programState.anzahl; ++p)
       hSorted = hSorted && feld[p] <= feld[p + h];
     if (hSorted) sortedGaps.push_back(h);
   };
@@ -117,7 +117,7 @@ TEST_F(InsertionSorts, InsertSortStoppedAfterPassKHasSortedTheFirstKPlusOne) {
   const ValueList input = Values();
   ScriptedHost host;
   host.onDispatch = [](int64_t k) {
-    if (k == 40) RunState::stop = true;
+    if (k == 40) programState.stop = true;
   };
   const Outcome o = RunRecorded(host, kInsertSort);
   ValueList front(input.begin(), input.begin() + 41);
@@ -161,7 +161,7 @@ TEST_F(InsertionSorts, SelectSortStoppedAfterPassKHasTheKSmallestInFront) {
   std::sort(sorted.begin(), sorted.end());
   ScriptedHost host;
   host.onDispatch = [](int64_t k) {
-    if (k == 30) RunState::stop = true;
+    if (k == 30) programState.stop = true;
   };
   const Outcome o = RunRecorded(host, kSelectSort);
   EXPECT_EQ(ValueList(o.values.begin(), o.values.begin() + 30),

@@ -100,13 +100,13 @@ Observed Observe(PacedHost& host, int32_t verfahren) {
   Observed seen;
   host.onDispatch = [&seen](int64_t) {
     seen.valuesAtDispatch.push_back(Values());
-    seen.stepsAtDispatch.push_back(RunState::vergleiche + RunState::tauschungen);
+    seen.stepsAtDispatch.push_back(programState.vergleiche + programState.tauschungen);
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, verfahren);
   seen.values = Values();
-  seen.vergleiche = RunState::vergleiche;
-  seen.tauschungen = RunState::tauschungen;
+  seen.vergleiche = programState.vergleiche;
+  seen.tauschungen = programState.tauschungen;
   seen.plot = host.Plot();
   return seen;
 }
@@ -173,7 +173,7 @@ TEST_F(Pacing, RunLastsItsStepsOverTheRate) {
   Generate(200, kEntgegengesetzt);
   PacedHost host(1000);
   const uint32_t shown = RunAlgorithm(host, kSelectSort).milliseconds;
-  const int64_t steps = RunState::vergleiche + RunState::tauschungen;
+  const int64_t steps = programState.vergleiche + programState.tauschungen;
   EXPECT_GE(shown, steps);
   EXPECT_LE(shown, steps + host.dispatches + 1);
 }
@@ -203,7 +203,7 @@ TEST_P(PacingWithUnpacedWork, RunLastsItsStepsOverTheRateAlone) {
   host.unpacedMilliseconds = c.unpacedMilliseconds;
   const uint32_t shown = RunAlgorithm(host, c.verfahren).milliseconds;
   const int64_t stepsTime =
-      ((RunState::vergleiche + RunState::tauschungen) * 1000 + c.rate - 1) / c.rate;
+      ((programState.vergleiche + programState.tauschungen) * 1000 + c.rate - 1) / c.rate;
   ASSERT_GT(host.yieldPoints.size(), 100u);
   EXPECT_GE(shown, stepsTime);
   EXPECT_LE(shown, stepsTime + Player::kFrameMs);
@@ -305,8 +305,8 @@ TEST_F(Pacing, LiveFiguresShowTheStepsWhoseTimeHasCome) {
   EXPECT_EQ(at(3999), (Figures{2000, 2, 0})) << "the exchange takes two steps";
   EXPECT_EQ(at(4000), (Figures{4000, 2, 2}));
   EXPECT_EQ(host.waits, 5) << "three comparisons and the exchanges of both passes";
-  EXPECT_EQ(shown.back().vergleiche, RunState::vergleiche);
-  EXPECT_EQ(shown.back().tauschungen, RunState::tauschungen);
+  EXPECT_EQ(shown.back().vergleiche, programState.vergleiche);
+  EXPECT_EQ(shown.back().tauschungen, programState.tauschungen);
 }
 
 // A run started at unbegrenzt logs its comparisons as counts only: slowed down to one step a
@@ -350,7 +350,7 @@ TEST_P(LiveFiguresAtOneHundred, MoveOnOnceAFrameThroughTheFirstPass) {
   };
   std::vector<Figures> shown;
   host.onFigures = [&](uint32_t, int64_t v, int64_t t) { shown.push_back({host.now, v, t}); };
-  host.onDispatch = [](int64_t) { RunState::stop = true; };
+  host.onDispatch = [](int64_t) { programState.stop = true; };
   RunAlgorithm(host, GetParam());
   ASSERT_EQ(host.dispatches, 1);
   ASSERT_GT(shown.size(), 100u);
@@ -388,7 +388,7 @@ TEST_F(Pacing, AStopInAPlaybackEndsTheRunShowingFeld) {
     const ValueList input = Values();
     PacedHost host(1000);
     host.duringWait = [](int64_t wait) {
-      if (wait == 30) RunState::stop = true;
+      if (wait == 30) programState.stop = true;
     };
     host.RepaintWholePlot();
     RunAlgorithm(host, verfahren);
@@ -406,22 +406,22 @@ TEST_F(Pacing, AStopInAPlaybackReturnsAtThatYieldPoint) {
   int64_t stoppedAt = 0;
   paced.duringWait = [&](int64_t wait) {
     if (wait == 20) {
-      RunState::stop = true;
+      programState.stop = true;
       stoppedAt = paced.dispatches + 1;
     }
   };
   RunAlgorithm(paced, kInsertSort);
-  const Observed pacedEnd{{}, {}, Values(), RunState::vergleiche, RunState::tauschungen, {}};
+  const Observed pacedEnd{{}, {}, Values(), programState.vergleiche, programState.tauschungen, {}};
 
   Load(input);
   PacedHost full(kUnlimitedRate);
   full.onDispatch = [&](int64_t k) {
-    if (k == stoppedAt) RunState::stop = true;
+    if (k == stoppedAt) programState.stop = true;
   };
   RunAlgorithm(full, kInsertSort);
   EXPECT_EQ(pacedEnd.values, Values());
-  EXPECT_EQ(pacedEnd.vergleiche, RunState::vergleiche);
-  EXPECT_EQ(pacedEnd.tauschungen, RunState::tauschungen);
+  EXPECT_EQ(pacedEnd.vergleiche, programState.vergleiche);
+  EXPECT_EQ(pacedEnd.tauschungen, programState.tauschungen);
 }
 
 TEST_F(Pacing, ANestedRunInAPlaybackStartsFromFeldAndTheOuterRunEndsAtOnce) {
@@ -430,14 +430,14 @@ TEST_F(Pacing, ANestedRunInAPlaybackStartsFromFeldAndTheOuterRunEndsAtOnce) {
   int64_t nestedCounts = -1;
   host.duringWait = [&](int64_t wait) {
     if (wait != 10) return;
-    RunState::stop = true;
+    programState.stop = true;
     RunAlgorithm(host, kShellSort);
-    nestedCounts = RunState::vergleiche + RunState::tauschungen;
+    nestedCounts = programState.vergleiche + programState.tauschungen;
   };
   host.RepaintWholePlot();
   RunAlgorithm(host, kBubbleSort1);
   EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(RunState::vergleiche + RunState::tauschungen, nestedCounts);
+  EXPECT_EQ(programState.vergleiche + programState.tauschungen, nestedCounts);
   EXPECT_TRUE(host.Plot() == RepaintedPlot());
 }
 
@@ -447,7 +447,7 @@ TEST_F(Pacing, ARegenerationInAPlaybackIsWhatThePlotShows) {
   ValueList regenerated;
   host.duringWait = [&](int64_t wait) {
     if (wait != 10) return;
-    RunState::stop = true;
+    programState.stop = true;
     Generate(200, kAlternierend);
     host.RepaintWholePlot();
     regenerated = Values();
@@ -522,12 +522,12 @@ TEST_F(Pacing, ATempoChangeThroughUnbegrenztWithinOneWaitKeepsThePlaybackGoing) 
       // The dispatch goes on for a while; the playback looks at the clock only after it.
       host.now += 5;
     }
-    if (wait == kGiveUp) RunState::stop = true;
+    if (wait == kGiveUp) programState.stop = true;
   };
   const uint32_t shown = RunAlgorithm(host, kSelectSort).milliseconds;
   ASSERT_LT(host.waits, kGiveUp) << "the playback no longer caught up with the run";
   EXPECT_TRUE(IsSorted());
-  const int64_t steps = RunState::vergleiche + RunState::tauschungen;
+  const int64_t steps = programState.vergleiche + programState.tauschungen;
   EXPECT_GE(shown, steps);
   EXPECT_LE(shown, steps + host.dispatches + 1 + 5);
 }

@@ -40,12 +40,12 @@ TEST_P(PartitionSmallRuns, CountAndDispatchAsTraced) {
   Load(c.input);
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
-    if (k == c.stopAt) RunState::stop = true;
+    if (k == c.stopAt) programState.stop = true;
   };
   RunAlgorithm(host, c.verfahren);
   EXPECT_EQ(Values(), c.values);
-  EXPECT_EQ(RunState::vergleiche, c.vergleiche);
-  EXPECT_EQ(RunState::tauschungen, c.tauschungen);
+  EXPECT_EQ(programState.vergleiche, c.vergleiche);
+  EXPECT_EQ(programState.tauschungen, c.tauschungen);
   EXPECT_EQ(host.dispatches, c.dispatches);
 }
 
@@ -102,7 +102,7 @@ TEST_F(PartitionSorts, QuickSortOnSortedInputExchangesOneElementWithItselfPerCal
   ScriptedHost host;
   RunAlgorithm(host, kQuickSort);
   EXPECT_TRUE(IsSorted());
-  EXPECT_EQ(RunState::tauschungen, 2 * host.dispatches);
+  EXPECT_EQ(programState.tauschungen, 2 * host.dispatches);
 }
 
 // The deepest recursions at the largest count: on the valley (second half ascending) Quick-Sort

@@ -56,7 +56,7 @@ TEST_F(SeriesValuesTest, LeaveTheProgramsGeneratorAndValuesAlone) {
   const SeriesValues series(0, kSeed);
   EXPECT_EQ(RandomSeed(), seed);
   EXPECT_EQ(Values(), before);
-  EXPECT_EQ(RunState::anzahl, 1000);
+  EXPECT_EQ(programState.anzahl, 1000);
 }
 
 // One job of every algorithm gives the figures of the window's run on the same values.
@@ -78,8 +78,8 @@ TEST_P(SeriesJobTest, CountsAsTheWindowsRunOnTheSameValues) {
     Load(ValueList(data.begin(), data.end()));
     ScriptedHost host;
     RunAlgorithm(host, algorithm.number);
-    EXPECT_EQ(figures->vergleiche, RunState::vergleiche) << "arrangement " << arrangement;
-    EXPECT_EQ(figures->tauschungen, RunState::tauschungen) << "arrangement " << arrangement;
+    EXPECT_EQ(figures->vergleiche, programState.vergleiche) << "arrangement " << arrangement;
+    EXPECT_EQ(figures->tauschungen, programState.tauschungen) << "arrangement " << arrangement;
     EXPECT_TRUE(IsSorted());
   }
 }
@@ -93,8 +93,8 @@ class SeriesJobState : public RunFixture {};
 TEST_F(SeriesJobState, OnAWorkerLeavesTheProgramsStateAlone) {
   Generate(200, 1);
   const ValueList before = Values();
-  RunState::vergleiche = 11;
-  RunState::tauschungen = 12;
+  programState.vergleiche = 11;
+  programState.tauschungen = 12;
   const SeriesValues series(0, kSeed);
   const std::atomic<bool> cancel{false};
   std::optional<SeriesFigures> figures;
@@ -105,10 +105,10 @@ TEST_F(SeriesJobState, OnAWorkerLeavesTheProgramsStateAlone) {
   ASSERT_TRUE(figures.has_value());
   EXPECT_EQ(figures->vergleiche, int64_t{3200} * 3199 / 2);
   EXPECT_EQ(Values(), before);
-  EXPECT_EQ(RunState::anzahl, 200);
-  EXPECT_EQ(RunState::vergleiche, 11);
-  EXPECT_EQ(RunState::tauschungen, 12);
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_EQ(programState.anzahl, 200);
+  EXPECT_EQ(programState.vergleiche, 11);
+  EXPECT_EQ(programState.tauschungen, 12);
+  EXPECT_TRUE(programState.stop);
 }
 
 TEST(SeriesJob, GivesNoFiguresOnceCancelled) {

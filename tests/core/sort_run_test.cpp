@@ -46,11 +46,11 @@ using SortRunFrame = RunFixture;
 TEST_F(SortRunFrame, PerformZeroesTheCountersAndClearsThePen) {
   ScriptedHost host(698);
   Load({2, 1});
-  RunState::vergleiche = 55;
-  RunState::tauschungen = 66;
+  programState.vergleiche = 55;
+  programState.tauschungen = 66;
   RunAlgorithm(host, 0);
-  EXPECT_EQ(RunState::vergleiche, 1);
-  EXPECT_EQ(RunState::tauschungen, 2);
+  EXPECT_EQ(programState.vergleiche, 1);
+  EXPECT_EQ(programState.tauschungen, 2);
   EXPECT_EQ(host.PlotCanvas()->Pen(), PenStyle::kClear);
 }
 
@@ -61,10 +61,10 @@ TEST_F(SortRunFrame, NumbersOutsideTheTableRunNothing) {
     ScriptedHost host(698);
     // A clock that stands still: the figure asserted is the run's, not the machine's speed.
     host.clock = [] { return 4711u; };
-    RunState::vergleiche = 5;
+    programState.vergleiche = 5;
     EXPECT_EQ(RunAlgorithm(host, verfahren).milliseconds, 0u);
-    EXPECT_EQ(RunState::vergleiche, 0);
-    EXPECT_EQ(RunState::tauschungen, 0);
+    EXPECT_EQ(programState.vergleiche, 0);
+    EXPECT_EQ(programState.tauschungen, 0);
     EXPECT_EQ(host.dispatches, 0);
     EXPECT_EQ(feld, before);
   }
@@ -84,8 +84,8 @@ TEST_F(SortRunFrame, YieldPointsTheHostLetsPassLeaveTheSamePictureAndFigures) {
     ScriptedHost everyTime(698);
     everyTime.RepaintWholePlot();
     RunAlgorithm(everyTime, verfahren);
-    const int64_t comparisons = RunState::vergleiche;
-    const int64_t moves = RunState::tauschungen;
+    const int64_t comparisons = programState.vergleiche;
+    const int64_t moves = programState.tauschungen;
 
     feld = start;
     FirstOnly firstOnly(698);
@@ -93,8 +93,8 @@ TEST_F(SortRunFrame, YieldPointsTheHostLetsPassLeaveTheSamePictureAndFigures) {
     RunAlgorithm(firstOnly, verfahren);
     EXPECT_EQ(firstOnly.dispatches, 1) << verfahren;
     EXPECT_GT(everyTime.dispatches, 1) << verfahren;
-    EXPECT_EQ(RunState::vergleiche, comparisons) << verfahren;
-    EXPECT_EQ(RunState::tauschungen, moves) << verfahren;
+    EXPECT_EQ(programState.vergleiche, comparisons) << verfahren;
+    EXPECT_EQ(programState.tauschungen, moves) << verfahren;
     EXPECT_TRUE(firstOnly.Plot() == everyTime.Plot()) << verfahren;
     EXPECT_EQ(firstOnly.PlotCanvas()->DirtyRect(), everyTime.PlotCanvas()->DirtyRect())
         << verfahren;
@@ -108,11 +108,11 @@ TEST_F(SortRunFrame, RegenerationInsideAStoppedRunIsLeftAlone) {
   ScriptedHost host(698);
   host.onDispatch = [&](int64_t k) {
     if (k != 2) return;
-    RunState::stop = true;
+    programState.stop = true;
     Generate(200, 1);
   };
   RunAlgorithm(host, 0);
-  EXPECT_EQ(RunState::anzahl, 200);
+  EXPECT_EQ(programState.anzahl, 200);
   EXPECT_EQ(Values(), regenerated);
 }
 

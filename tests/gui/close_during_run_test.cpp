@@ -10,14 +10,14 @@ using CloseDuringARun = WindowTest;
 // the close, that gives the button its caption back.
 TEST_F(CloseDuringARun, StopsTheRunAndLeavesTheCaptionToTheRunsEnd) {
   ChooseAlgorithm(QStringLiteral("Bubble-Sort 1"));
-  const Figures firstPass = HeadlessRun(kBubbleSort1, [](int64_t) { RunState::stop = true; });
+  const Figures firstPass = HeadlessRun(kBubbleSort1, [](int64_t) { programState.stop = true; });
   QString captionAfterClose;
   bool stopAfterClose = false;
   bool visibleAfterClose = false;
   Later([&] {
     window->close();
     captionAfterClose = window->D1->text();
-    stopAfterClose = RunState::stop;
+    stopAfterClose = programState.stop;
     visibleAfterClose = window->isVisible();
   });
   StartRun();
@@ -28,7 +28,7 @@ TEST_F(CloseDuringARun, StopsTheRunAndLeavesTheCaptionToTheRunsEnd) {
   EXPECT_EQ(window->Label7->text(), QStringLiteral("999"));
   EXPECT_EQ(Values(), firstPass.values);
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
   EXPECT_FALSE(window->isVisible());
 }
 

@@ -34,7 +34,7 @@ TEST_F(Commands, ZuruecksetzenRegeneratesWithTheCurrentArrangementAndCount) {
   feld[1] = 20000;
   feld[2] = 0;
   Click(window->D2);
-  EXPECT_EQ(RunState::anzahl, 400);
+  EXPECT_EQ(programState.anzahl, 400);
   EXPECT_TRUE(IsRising());
   EXPECT_EQ(feld[400], 20000);
   EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot());
@@ -72,9 +72,9 @@ TEST_F(Commands, ArrowsRegenerateWithTheCountTheyShow) {
     ChooseArrangement(kVorsortiert);
     c.press();
     EXPECT_EQ(window->Edit1->text(), QString::number(c.shown)) << c.how;
-    EXPECT_EQ(RunState::anzahl, c.shown) << c.how;
+    EXPECT_EQ(programState.anzahl, c.shown) << c.how;
     EXPECT_TRUE(IsRising()) << c.how;
-    EXPECT_EQ(feld[RunState::anzahl], 20000) << c.how;
+    EXPECT_EQ(feld[programState.anzahl], 20000) << c.how;
     EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot()) << c.how;
   }
 }
@@ -94,7 +94,7 @@ TEST_F(Commands, ArrowsStepTwoHundredAndStopAtTheLimits) {
   window->UpDown1->SetPosition(15800);
   Click(window->UpDown1->UpArrow());
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("16000"));
-  EXPECT_EQ(RunState::anzahl, 16000);
+  EXPECT_EQ(programState.anzahl, 16000);
   feld[1] = 32767;
   Click(window->UpDown1->UpArrow());
   QTest::keyClick(window->Edit1, Qt::Key_Up);

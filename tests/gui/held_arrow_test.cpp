@@ -46,7 +46,7 @@ class HoldingAnArrow : public WindowTest {
   void ExpectFreshRisingValues(const std::string& step) {
     EXPECT_TRUE(Regenerated()) << step;
     EXPECT_TRUE(IsRising()) << step;
-    EXPECT_EQ(feld[RunState::anzahl], 20000) << step;
+    EXPECT_EQ(feld[programState.anzahl], 20000) << step;
     EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot()) << step;
   }
   QString Shown() const { return window->Edit1->text(); }
@@ -84,8 +84,8 @@ TEST_F(HoldingAnArrow, EveryRepeatRegeneratesWhileIdle) {
     ExpectFreshRisingValues(std::string(c.arrow) + ", release");
     // The next regeneration uses the count the arrows left.
     Click(window->D2);
-    EXPECT_EQ(RunState::anzahl, shown) << c.arrow;
-    EXPECT_TRUE(RunState::stop) << c.arrow;
+    EXPECT_EQ(programState.anzahl, shown) << c.arrow;
+    EXPECT_TRUE(programState.stop) << c.arrow;
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(HoldingAnArrow, FirstRepeatDuringARunOnlyStopsItAndTheLaterOnesRegenerate
   Prepare(1000, kVorsortiert);
   // Falling values, so that the run's first pass changes them.
   std::ranges::reverse(DataPositions());
-  const Figures firstPass = HeadlessRun(kBubbleSort1, [](int64_t) { RunState::stop = true; });
+  const Figures firstPass = HeadlessRun(kBubbleSort1, [](int64_t) { programState.stop = true; });
 
   struct AfterStep {
     QString caption;
@@ -109,7 +109,7 @@ TEST_F(HoldingAnArrow, FirstRepeatDuringARunOnlyStopsItAndTheLaterOnesRegenerate
   HeldArrow arrow(window->UpDown1->UpArrow());
   auto record = [this](AfterStep& after) {
     after.caption = window->D1->text();
-    after.stopped = RunState::stop;
+    after.stopped = programState.stop;
     after.shown = Shown();
     after.values = Values();
     after.regenerated = Regenerated();
@@ -151,7 +151,7 @@ TEST_F(HoldingAnArrow, FirstRepeatDuringARunOnlyStopsItAndTheLaterOnesRegenerate
   // The stopped run returned at its stop test without touching the new values.
   EXPECT_EQ(window->Label7->text(), QStringLiteral("999"));
   EXPECT_EQ(Values(), afterRepeat[1].values);
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
 
   // The arrow is still held after the run: its next repeat and its release regenerate.
@@ -163,7 +163,7 @@ TEST_F(HoldingAnArrow, FirstRepeatDuringARunOnlyStopsItAndTheLaterOnesRegenerate
   arrow.Release();
   EXPECT_EQ(Shown(), QStringLiteral("1800"));
   ExpectFreshRisingValues("release after the run");
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
 }
 
 }  // namespace

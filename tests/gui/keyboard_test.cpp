@@ -24,7 +24,7 @@ class Keyboard : public WindowTest {
   std::vector<int32_t> PrepareARun(int count, int arrangement) {
     ChooseAlgorithm(QStringLiteral("Bubble-Sort 1"));
     Prepare(count, arrangement);
-    return HeadlessRun(kBubbleSort1, [](int64_t) { RunState::stop = true; }).values;
+    return HeadlessRun(kBubbleSort1, [](int64_t) { programState.stop = true; }).values;
   }
 };
 
@@ -50,10 +50,10 @@ TEST_F(Keyboard, ArrowKeyOnTheArrangementsRegeneratesWhileIdle) {
     QTest::keyClick(Arrangement(c.from), c.key);
     EXPECT_EQ(window->RadioGroup1->ItemIndex(), c.to) << c.name;
     EXPECT_EQ(Focused(), Arrangement(c.to)) << c.name;
-    EXPECT_EQ(RunState::anzahl, 600) << c.name;
+    EXPECT_EQ(programState.anzahl, 600) << c.name;
     EXPECT_EQ(Values(), Generated(c.to)) << c.name;
     EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot()) << c.name;
-    EXPECT_TRUE(RunState::stop) << c.name;
+    EXPECT_TRUE(programState.stop) << c.name;
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Keyboard, ArrowKeyOnTheArrangementsDuringARunOnlyStopsIt) {
     EXPECT_EQ(Values(), firstPass) << c.name << ": nothing was regenerated";
     EXPECT_EQ(window->RadioGroup1->ItemIndex(), c.to) << c.name;
     EXPECT_EQ(Focused(), Arrangement(c.to)) << c.name;
-    EXPECT_TRUE(RunState::stop) << c.name;
+    EXPECT_TRUE(programState.stop) << c.name;
     EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren")) << c.name;
     // The arrangement chosen during the run is the one the next regeneration uses.
     Click(window->D2);
@@ -108,7 +108,7 @@ TEST_F(Keyboard, EscDuringARunOnlyStopsItAndEscWhenIdleQuits) {
     EXPECT_EQ(captionAfterEsc, QStringLiteral("Sortieren")) << c.focus;
     EXPECT_EQ(window->Label7->text(), QStringLiteral("999")) << c.focus;
     EXPECT_EQ(Values(), firstPass) << c.focus;
-    EXPECT_TRUE(RunState::stop) << c.focus;
+    EXPECT_TRUE(programState.stop) << c.focus;
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->isVisible()) << c.focus << ": the program goes on";
 

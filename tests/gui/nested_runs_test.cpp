@@ -44,7 +44,7 @@ TEST_F(NestedRuns, DoubleClicksDuringADeepSortNestOnlyAsFarAsTheStackHolds) {
   std::sort(values.begin(), values.end());
   EXPECT_EQ(values, generated);
   EXPECT_EQ(window->ActiveRuns(), 0);
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
 }
 

@@ -56,7 +56,7 @@ TEST_F(PaintRequests, ARegenerationWhileTheWindowIsHiddenIsShownWhenItComesBack)
   window->T3Change();
   window->show();
   QCoreApplication::processEvents();
-  ASSERT_EQ(RunState::anzahl, 2000);
+  ASSERT_EQ(programState.anzahl, 2000);
   EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot());
 }
 

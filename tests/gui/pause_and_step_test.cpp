@@ -42,7 +42,7 @@ class PauseAndStep : public WindowTest {
   }
   int64_t Vergleiche() const { return window->Label7->text().toLongLong(); }
   int64_t Tauschungen() const { return window->Label6->text().toLongLong(); }
-  bool Running() const { return window->ActiveRuns() > 0 && !RunState::stop; }
+  bool Running() const { return window->ActiveRuns() > 0 && !programState.stop; }
 };
 
 TEST_F(PauseAndStep, MenuItemsFollowMessreiheWithTheirKeys) {
@@ -89,7 +89,7 @@ TEST_F(PauseAndStep, F6PausesAndResumesAtTheLastTempo) {
     EXPECT_EQ(Tempo(), c.resumed) << c.name;
     EXPECT_EQ(window->Label10->text().toStdString(), TempoText(c.resumed)) << c.name;
     EXPECT_EQ(window->M3->text(), QStringLiteral("Pause")) << c.name;
-    EXPECT_TRUE(RunState::stop) << c.name << ": no run started";
+    EXPECT_TRUE(programState.stop) << c.name << ": no run started";
   }
 }
 
@@ -328,7 +328,7 @@ TEST_F(PauseAndStep, EveryCommandStillStopsASteppedRun) {
     Key(Qt::Key_F7);
     EXPECT_EQ(waits, 30) << c.name << ": the stop ends the stepping at once";
     EXPECT_TRUE(window->isVisible()) << c.name;
-    EXPECT_TRUE(RunState::stop) << c.name;
+    EXPECT_TRUE(programState.stop) << c.name;
     EXPECT_EQ(window->ActiveRuns(), 0) << c.name;
     EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren")) << c.name;
     EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), Values().begin())) << c.name;

@@ -20,7 +20,7 @@ class RunInTheWindow : public WindowTest {
     EXPECT_EQ(window->Label6->text().toStdString(), CountText(exchanges, "."));
   }
   void ExpectIdle() {
-    EXPECT_TRUE(RunState::stop);
+    EXPECT_TRUE(programState.stop);
     EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
   }
 };
@@ -79,7 +79,7 @@ TEST_F(RunInTheWindow, LabelsShowZeroDuringTheRun) {
 }
 
 TEST_F(RunInTheWindow, AbbruchStopsTheRunAndShowsTheFiguresReached) {
-  const Figures expected = HeadlessRun(kBubbleSort1, [](int64_t) { RunState::stop = true; });
+  const Figures expected = HeadlessRun(kBubbleSort1, [](int64_t) { programState.stop = true; });
   ClickLater(window->D1);
   StartRun();
   // Bubble-Sort 1 stops at the yield point after its first pass.
@@ -92,7 +92,7 @@ TEST_F(RunInTheWindow, InputQueuedBeforeTheRunIsHandledAtItsFirstYieldPoint) {
   // Shell-Sort reaches its first yield point after one insertion: far less work than the
   // window otherwise lets pass before it looks at its messages again.
   ChooseAlgorithm(QStringLiteral("Shell-Sort"));
-  const Figures expected = HeadlessRun(kShellSort, [](int64_t) { RunState::stop = true; });
+  const Figures expected = HeadlessRun(kShellSort, [](int64_t) { programState.stop = true; });
   ASSERT_LT(expected.vergleiche + expected.tauschungen, 10);
   ClickLater(window->D1);
   StartRun();
@@ -112,7 +112,7 @@ TEST_F(RunInTheWindow, SecondOfTwoQuickClicksStopsTheRunTheFirstStarted) {
 
 TEST_F(RunInTheWindow, ClickAfterTheStopStartsANestedRun) {
   // What the nested run meets: the values after the first pass.
-  const Figures firstPass = HeadlessRun(kBubbleSort1, [](int64_t) { RunState::stop = true; });
+  const Figures firstPass = HeadlessRun(kBubbleSort1, [](int64_t) { programState.stop = true; });
   const sfeld start = feld;
   std::copy(firstPass.values.begin(), firstPass.values.end(), feld.begin() + 1);
   const Figures nested = HeadlessRun(kBubbleSort1);
@@ -146,12 +146,12 @@ TEST_F(RunInTheWindow, CommandsDuringARunOnlyStopIt) {
   for (const Case& c : cases) {
     Start();
     ChooseAlgorithm(QStringLiteral("Bubble-Sort 1"));
-    const Figures expected = HeadlessRun(kBubbleSort1, [](int64_t) { RunState::stop = true; });
+    const Figures expected = HeadlessRun(kBubbleSort1, [](int64_t) { programState.stop = true; });
     Later(c.give);
     StartRun();
     EXPECT_EQ(window->Label7->text(), QStringLiteral("999")) << c.command;
     EXPECT_EQ(Values(), expected.values) << c.command << ": nothing was regenerated";
-    EXPECT_EQ(RunState::anzahl, 1000) << c.command;
+    EXPECT_EQ(programState.anzahl, 1000) << c.command;
     EXPECT_EQ(window->RadioGroup1->ItemIndex(), c.arrangementAfter) << c.command;
     EXPECT_EQ(window->Edit1->text(), c.countShownAfter) << c.command;
     EXPECT_TRUE(window->isVisible()) << c.command;
@@ -164,7 +164,7 @@ TEST_F(RunInTheWindow, TheNextRegenerationUsesWhatChangedDuringTheRun) {
   Later([this] { ChooseArrangement(kVorsortiert); });
   StartRun();
   Click(window->D2);
-  EXPECT_EQ(RunState::anzahl, 1200);
+  EXPECT_EQ(programState.anzahl, 1200);
   EXPECT_TRUE(IsRising());
 }
 
@@ -188,7 +188,7 @@ TEST_F(RunInTheWindow, ClosingDuringARunWaitsUntilTheRunHasReturned) {
     StartRun();
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(RunState::stop);
+    EXPECT_TRUE(programState.stop);
     EXPECT_EQ(window->Label7->text(), QStringLiteral("999"));
     EXPECT_EQ(feld.size(), static_cast<size_t>(kFeldLength));
   }

@@ -29,7 +29,7 @@ TEST_F(StartUp, ShowsBitonicSortOnAThousandUnsortedValues) {
   EXPECT_EQ(window->Label7->text(), QStringLiteral("0"));
   EXPECT_EQ(window->Label6->text(), QStringLiteral("0"));
   EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren"));
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
   EXPECT_EQ(QApplication::focusWidget(), window->LB1);
 }
 
@@ -68,7 +68,7 @@ TEST_F(StartUp, PreparesTheTablesOfTheNextRunOnceTheFrameIsShown) {
     const PlotTables& prepared = window->RunHostOfPlot().MarkTables();
     ASSERT_NE(prepared.RowOffsets(), nullptr) << when;
     PlotTables fresh;
-    fresh.Prepare(window->PB5->Surface(), window->PB5->width(), RunState::anzahl);
+    fresh.Prepare(window->PB5->Surface(), window->PB5->width(), programState.anzahl);
     EXPECT_TRUE(std::equal(fresh.RowOffsets(), fresh.RowOffsets() + PlotTables::kRows,
                            prepared.RowOffsets()))
         << when;
@@ -84,9 +84,9 @@ TEST_F(StartUp, PreparesTheTablesOfTheNextRunOnceTheFrameIsShown) {
 
 TEST_F(StartUp, GivesTheValueArrayItsFullLengthAndGeneratesTheValueSet) {
   ASSERT_EQ(feld.size(), static_cast<size_t>(kFeldLength));
-  EXPECT_EQ(RunState::anzahl, 1000);
+  EXPECT_EQ(programState.anzahl, 1000);
   EXPECT_EQ(feld[0], 0);
-  for (int32_t p = 1; p <= RunState::anzahl; ++p) {
+  for (int32_t p = 1; p <= programState.anzahl; ++p) {
     ASSERT_GE(feld[p], 0) << p;
     ASSERT_LT(feld[p], 20000) << p;
   }

@@ -100,7 +100,7 @@ TEST_F(Tempo, MovingTheSliderIsNoCommand) {
   SetTempo(3);
   SetTempo(14);
   EXPECT_EQ(Values(), before);
-  EXPECT_TRUE(RunState::stop);
+  EXPECT_TRUE(programState.stop);
 }
 
 // Bubble-Sort 1 on sorted values compares 199 times in its first pass and exchanges nothing: at
@@ -169,7 +169,7 @@ TEST_F(Tempo, PauseHoldsTheRunAndEveryCommandStillStopsIt) {
     StartRun();
     EXPECT_EQ(waits, 100) << c.name << ": the stop ends the pause at once";
     EXPECT_TRUE(window->isVisible()) << c.name;
-    EXPECT_TRUE(RunState::stop) << c.name;
+    EXPECT_TRUE(programState.stop) << c.name;
     EXPECT_EQ(window->D1->text(), QStringLiteral("Sortieren")) << c.name;
     EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), Values().begin())) << c.name;
     EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot()) << c.name;

@@ -158,7 +158,7 @@ class Quitter {
     if (!window_.isVisible()) return;
     if (tries == 0) {
       runsAtFirstQuit = window_.ActiveRuns();
-      stopAtFirstQuit = RunState::stop;
+      stopAtFirstQuit = programState.stop;
       waitingAtFirstQuit = clock_.Waiting();
     }
     if (++tries > kQuitTries) {
@@ -239,7 +239,7 @@ TEST_P(QuitInEveryState, TheProgramEndsOnceEveryRunHasReturned) {
     faults = watch.faults;
     EXPECT_FALSE(fhaupt.isVisible());
     EXPECT_EQ(fhaupt.ActiveRuns(), 0);
-    EXPECT_TRUE(RunState::stop);
+    EXPECT_TRUE(programState.stop);
     EXPECT_EQ(fhaupt.D1->text(), QStringLiteral("Sortieren"));
     ASSERT_EQ(feld.size(), static_cast<size_t>(kFeldLength)) << "released before the end";
     std::vector<int32_t> values = Values();
@@ -248,8 +248,8 @@ TEST_P(QuitInEveryState, TheProgramEndsOnceEveryRunHasReturned) {
     std::sort(generated.begin(), generated.end());
     EXPECT_EQ(values, generated);
     const std::string separator = QLocale().decimalPoint().toStdString();
-    EXPECT_EQ(fhaupt.Label7->text().toStdString(), CountText(RunState::vergleiche, separator));
-    EXPECT_EQ(fhaupt.Label6->text().toStdString(), CountText(RunState::tauschungen, separator));
+    EXPECT_EQ(fhaupt.Label7->text().toStdString(), CountText(programState.vergleiche, separator));
+    EXPECT_EQ(fhaupt.Label6->text().toStdString(), CountText(programState.tauschungen, separator));
     watch.Unwatch();
   }
   // As the program ends: the value array goes last.

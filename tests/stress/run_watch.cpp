@@ -38,7 +38,7 @@ bool RunWatch::eventFilter(QObject* watched, QEvent* event) {
   // A run starts from a click on "Sortieren", or from F7 ("Schritt") where no run is going on.
   const bool click = watched == window_->D1 && event->type() == QEvent::MouseButtonRelease;
   const bool step = watched == window_->M4 && event->type() == QEvent::Shortcut;
-  if ((click || step) && RunState::stop) {
+  if ((click || step) && programState.stop) {
     RunStarting();
   } else if (watched == window_ && event->type() == QEvent::Close) {
     ++closeRequests;
@@ -57,7 +57,7 @@ void RunWatch::RunStarting() {
   if (clock_.Waiting()) ++runsStartedInWaits;
   deepestNesting = std::max(deepestNesting, outerRuns + 1);
   const int32_t verfahren = AlgorithmNumber(window_->LB1->SelectedText().toStdString());
-  Guard(outerRuns, budget_(verfahren, RunState::anzahl), {0, 0, clock_.Waits()});
+  Guard(outerRuns, budget_(verfahren, programState.anzahl), {0, 0, clock_.Waits()});
 }
 
 void RunWatch::Guard(int outerRuns, Patience patience, Work work) {
@@ -67,7 +67,7 @@ void RunWatch::Guard(int outerRuns, Patience patience, Work work) {
 void RunWatch::GuardRound(int outerRuns, Patience patience, Work work) {
   if (window_ == nullptr || window_->ActiveRuns() <= outerRuns) return;
   // A nested run zeroes the counters; a fall counts as a new start.
-  const int64_t now = RunState::vergleiche + RunState::tauschungen;
+  const int64_t now = programState.vergleiche + programState.tauschungen;
   work.done += now >= work.lastSeen ? now - work.lastSeen : now;
   work.lastSeen = now;
   const bool waitedLong = clock_.Waits() - work.waitsAtStart >= patience.waits;
@@ -76,7 +76,7 @@ void RunWatch::GuardRound(int outerRuns, Patience patience, Work work) {
     return;
   }
   // Only a running run is stopped; a click while stop is set would start a nested run.
-  if (RunState::stop) return;
+  if (programState.stop) return;
   ++guardStops;
   if (work.done < patience.work) ++guardStopsInWaits;
   QTest::mouseClick(window_->D1, Qt::LeftButton);

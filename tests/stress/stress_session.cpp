@@ -254,7 +254,7 @@ void StressSession::ClickStorm() {
     input_.PerformAt(i * gap, click);
   }
   lastStep_ = "double clicks on D1: " + std::to_string(pairs) + " pairs every " +
-              std::to_string(gap) + " dispatches at " + std::to_string(RunState::anzahl) +
+              std::to_string(gap) + " dispatches at " + std::to_string(programState.anzahl) +
               " values";
   input_.Perform({Command::kSortieren});
 }
@@ -333,7 +333,7 @@ void StressSession::NoteWait() {
     ++figures_.pausedRuns;
   }
   // A stop ends the playback after the wait it came in, at every tempo.
-  if (RunState::stop && waitFault_.empty()) waitFault_ = "a playback waits although stop is set";
+  if (programState.stop && waitFault_.empty()) waitFault_ = "a playback waits although stop is set";
   if (waitFault_.empty()) waitFault_ = CheckPlaybackRate();
 }
 
@@ -342,7 +342,7 @@ void StressSession::NoteWait() {
 // at that rate. The run's counts stand still while it plays back; a change of them, of the rate
 // or of the run starts another playback.
 std::string StressSession::CheckPlaybackRate() {
-  const Playback now{watch_.runs, RunState::vergleiche + RunState::tauschungen,
+  const Playback now{watch_.runs, programState.vergleiche + programState.tauschungen,
                      window_->RunHostOfPlot().Watching()->Rate(), clock_.Peek()};
   if (now.run != playback_.run || now.steps != playback_.steps || now.rate != playback_.rate) {
     playback_ = now;
@@ -459,13 +459,13 @@ std::string StressSession::CheckSeries() {
 
 std::string StressSession::CheckIdle() {
   if (window_->ActiveRuns() != 0) return "a run is still active in the idle loop";
-  if (!RunState::stop) return "stop is clear in the idle loop";
+  if (!programState.stop) return "stop is clear in the idle loop";
   if (window_->D1->text() != QStringLiteral("Sortieren"))
     return "D1 reads " + Text(window_->D1->text()) + " in the idle loop";
   if (feld.size() != static_cast<size_t>(kFeldLength)) return "the value array was resized";
   const GenerationRecord& generated = LastGeneration();
-  if (static_cast<size_t>(RunState::anzahl) != generated.values.size())
-    return "anzahl is " + std::to_string(RunState::anzahl) + ", but the last generation made " +
+  if (static_cast<size_t>(programState.anzahl) != generated.values.size())
+    return "anzahl is " + std::to_string(programState.anzahl) + ", but the last generation made " +
            std::to_string(generated.values.size()) + " values";
   std::vector<int32_t> expected = generated.values;
   std::sort(expected.begin(), expected.end());
@@ -477,12 +477,12 @@ std::string StressSession::CheckIdle() {
   if (const std::string fault = CheckSeries(); !fault.empty()) return fault;
 
   const std::string separator = QLocale().decimalPoint().toStdString();
-  if (window_->Label7->text().toStdString() != CountText(RunState::vergleiche, separator))
+  if (window_->Label7->text().toStdString() != CountText(programState.vergleiche, separator))
     return "Label7 shows " + Text(window_->Label7->text()) + " for " +
-           std::to_string(RunState::vergleiche) + " comparisons";
-  if (window_->Label6->text().toStdString() != CountText(RunState::tauschungen, separator))
+           std::to_string(programState.vergleiche) + " comparisons";
+  if (window_->Label6->text().toStdString() != CountText(programState.tauschungen, separator))
     return "Label6 shows " + Text(window_->Label6->text()) + " for " +
-           std::to_string(RunState::tauschungen) + " moves";
+           std::to_string(programState.tauschungen) + " moves";
   const QRegularExpression time(QStringLiteral("^[0-9]+(%1[0-9]{1,3})? s$")
                                     .arg(QRegularExpression::escape(QLocale().decimalPoint())));
   if (!time.match(window_->Label8->text()).hasMatch())

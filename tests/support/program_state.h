@@ -7,9 +7,5 @@
 // The program-wide state as a fresh start of the program finds it: no values, no run.
 inline void ResetProgramState() {
   feld.clear();
-  RunState::feld = nullptr;
-  RunState::anzahl = 0;
-  RunState::stop = true;
-  RunState::vergleiche = 0;
-  RunState::tauschungen = 0;
+  programState = RunState{};
 }

@@ -47,8 +47,8 @@ inline Outcome RunRecorded(ScriptedHost& host, int32_t verfahren) {
   const int64_t dispatchesBefore = host.dispatches;
   const int64_t repaintsBefore = host.repaints;
   RunAlgorithm(host, verfahren);
-  return {Values(), RunState::vergleiche, RunState::tauschungen, host.dispatches - dispatchesBefore,
-          host.repaints - repaintsBefore};
+  return {Values(), programState.vergleiche, programState.tauschungen,
+          host.dispatches - dispatchesBefore, host.repaints - repaintsBefore};
 }
 
 // What a run looks like each time it dispatches messages.
@@ -62,12 +62,10 @@ struct DispatchTrace {
 // takes positions 1..anzahl.
 inline void TraceDispatches(ScriptedHost& host, DispatchTrace& trace, int32_t shown = 0) {
   host.onDispatch = [&trace, shown](int64_t) {
-    const int32_t last = shown == 0 ? RunState::anzahl : shown;
+    const int32_t last = shown == 0 ? programState.anzahl : shown;
     const std::span<int32_t> shownPositions = DataPositions(last);
     trace.values.emplace_back(shownPositions.begin(), shownPositions.end());
-    // By value: GCC's undefined-behaviour checker takes a reference bound to a thread_local
-    // counter here for a null one.
-    trace.vergleiche.push_back(int64_t{RunState::vergleiche});
-    trace.tauschungen.push_back(int64_t{RunState::tauschungen});
+    trace.vergleiche.push_back(programState.vergleiche);
+    trace.tauschungen.push_back(programState.tauschungen);
   };
 }

@@ -16,13 +16,13 @@ inline constexpr int32_t kAllEqual = -1;
 
 // Positions 1..n take the given values.
 inline void Load(const ValueList& values) {
-  RunState::anzahl = static_cast<int32_t>(values.size());
+  programState.anzahl = static_cast<int32_t>(values.size());
   std::copy(values.begin(), values.end(), feld.begin() + 1);
 }
 
 // The window's generator: n values in arrangement 0..7; any other arrangement writes nothing.
 inline void Generate(int32_t n, int32_t arrangement) {
-  RunState::anzahl = n;
+  programState.anzahl = n;
   GenerateValues(arrangement);
 }
 
@@ -32,7 +32,7 @@ inline void Arrange(int32_t n, int32_t arrangement) {
     Generate(n, arrangement);
     return;
   }
-  RunState::anzahl = n;
+  programState.anzahl = n;
   std::ranges::fill(DataPositions(n), 7000);
 }
 

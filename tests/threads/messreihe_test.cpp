@@ -273,20 +273,20 @@ TEST_F(Messreihe, FiguresOfTheSeriesAreThoseOfTheMainWindowsRunOnTheSameValues) 
     ActivateMainWindow();
     ChooseAlgorithm(QString::fromUtf8(caption));
     feld = values.At(kCount);
-    RunState::anzahl = kCount;
+    programState.anzahl = kCount;
     StartRun();
     ASSERT_TRUE(IsRising());
     const SeriesFigures* figures = messreihe.record().Find(NumberOf(caption), kCount);
     ASSERT_NE(figures, nullptr);
-    EXPECT_EQ(RunState::vergleiche, figures->vergleiche);
-    EXPECT_EQ(RunState::tauschungen, figures->tauschungen);
+    EXPECT_EQ(programState.vergleiche, figures->vergleiche);
+    EXPECT_EQ(programState.tauschungen, figures->tauschungen);
   }
 }
 
 TEST_F(Messreihe, AbbrechenKeepsTheResultsSoFarAndLeavesTheMainWindowsValuesAlone) {
   const uint32_t seed = RandomSeed();
   const std::vector<int32_t> values = Values();
-  const int32_t count = RunState::anzahl;
+  const int32_t count = programState.anzahl;
   MessreiheWindow& messreihe = Open();
   // Stooge-Sort at 3200 runs for seconds: the series is still running after its first results.
   Check(messreihe, {kBubbleSort1, kInsertSort, kStoogeSort});
@@ -304,7 +304,7 @@ TEST_F(Messreihe, AbbrechenKeepsTheResultsSoFarAndLeavesTheMainWindowsValuesAlon
   EXPECT_EQ(messreihe.progressBar()->value(), done);
   EXPECT_EQ(RandomSeed(), seed);
   EXPECT_EQ(Values(), values);
-  EXPECT_EQ(RunState::anzahl, count);
+  EXPECT_EQ(programState.anzahl, count);
 }
 
 TEST_F(Messreihe, ClosingTheMainWindowDuringASeriesLeavesNoThread) {

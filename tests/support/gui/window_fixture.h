@@ -132,8 +132,8 @@ class WindowTest : public ::testing::Test {
     const RunFigures run = RunAlgorithm(host, verfahren);
     const Figures figures{run.vergleiche, run.tauschungen, Values()};
     feld = saved;
-    RunState::vergleiche = 0;
-    RunState::tauschungen = 0;
+    programState.vergleiche = 0;
+    programState.tauschungen = 0;
     return figures;
   }
 
