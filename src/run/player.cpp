@@ -232,6 +232,7 @@ void Player::RestoreOverlay(const Screen& screen) {
 }
 
 void Player::ClearBatch() {
-  batch_.Clear();
+  // Its room goes with it: the run's log holds the next stretch.
+  batch_ = StepLog::Batch{};
   next_ = 0;
 }

@@ -13,8 +13,8 @@
 // backwards and forwards again. Knows nothing of pixels.
 class ShownRun {
  public:
-  // Steps kept for going back, at least: older ones are forgotten.
-  static constexpr size_t kHistory = size_t{1} << 17;
+  // Steps kept for going back: older ones are forgotten.
+  static constexpr size_t kHistory = 100000;
   // Repaints kept for going back, each with the values before and after it: a step back over the
   // oldest of them once more are kept is no longer possible.
   static constexpr size_t kRepaints = 64;

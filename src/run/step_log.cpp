@@ -42,6 +42,9 @@ void StepLog::Publish() {
 void StepLog::TakePublished(Batch& batch) {
   std::lock_guard lock(mutex_);
   batch.Append(published_);
+  // Whatever room the empty one had goes: a paced run's memory holds one stretch of steps, not
+  // one for each side of the hand-off.
+  published_ = Batch{};
 }
 
 void StepLog::Clear() {
