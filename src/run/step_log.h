@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -15,9 +16,11 @@
 // nothing else of the log is shared.
 class StepLog {
  public:
-  // Steps in order, and the values of their repaints, which the repaints name by index.
+  // Steps in order, and the values of their repaints, which the repaints name by index. A deque,
+  // which grows by blocks: a stretch of a hundred thousand steps and more between two yield
+  // points (Bitonic-Sort's merges) takes no room for as many again.
   struct Batch {
-    std::vector<Step> steps;
+    std::deque<Step> steps;
     std::vector<sfeld> snapshots;
 
     bool Empty() const { return steps.empty(); }
