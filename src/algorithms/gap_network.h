@@ -152,8 +152,11 @@ void OetPass(Run& run, int32_t i, int32_t hi) {
   if (run.feld[i] > run.feld[i + 1]) run.ExchangeByCall(i, i + 1);
 }
 
+// Declared inline, so that the compiler inlines levels of this recursion into one frame in every
+// build: ThreadSanitizer's shadow stack holds 64Ki calls, which nested runs on 16000 values fill
+// when each level is a frame of its own.
 template <ElementOperations Run>
-void OetSort(Run& run, int32_t lo, int32_t hi, int32_t k) {
+inline void OetSort(Run& run, int32_t lo, int32_t hi, int32_t k) {
   if (lo > k) return;
   OetSort(run, lo, hi, k - 1);
   OetPass(run, lo + k % 2, hi);
