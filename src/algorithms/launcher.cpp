@@ -31,19 +31,19 @@ struct Instances {
 
 template <auto sort>
 void Counting(SortRun& run) {
-  CountingLoop loop(run, false);
+  UnwatchedLoop loop(run, false);
   sort(loop);
 }
 
 template <auto sort>
 void Drawing(SortRun& run) {
-  CountingLoop loop(run, true);
+  UnwatchedLoop loop(run, true);
   sort(loop);
 }
 
 template <auto watch>
 void Watching(SortRun& run) {
-  WatchingLoop loop(run, true);
+  WatchedLoop loop(run, true);
   watch(loop);
 }
 
@@ -54,28 +54,28 @@ constexpr Instances Of(std::string_view caption) {
   return {NumberOf(caption), &Counting<sort>, &Drawing<sort>, &Watching<watch>};
 }
 
-using C = CountingLoop;
-using W = WatchingLoop;
+using U = UnwatchedLoop;
+using W = WatchedLoop;
 
 constexpr std::array<Instances, kAlgorithms.size()> kInstances{{
-    Of<BitonicSortWhole<C>, BitonicSortWhole<W>>("Bitonic-Sort"),
-    Of<BSortWhole<C>, BSortWhole<W>>("B-Sort"),
-    Of<BubbleSort1<C>, BubbleSort1<W>>("Bubble-Sort 1"),
-    Of<BubbleSort2<C>, BubbleSort2<W>>("Bubble-Sort 2"),
-    Of<CombSortWhole<C>, CombSortWhole<W>>("Comb-Sort"),
-    Of<HeapSortBottomUp<C>, HeapSortBottomUp<W>>("Heapsort (Bottom-Up)"),
-    Of<HeapSort<C>, HeapSort<W>>("Heap-Sort"),
-    Of<InsertSortBinary<C>, InsertSortBinary<W>>("Insert-Sort (binär)"),
-    Of<InsertSort<C>, InsertSort<W>>("Insert-Sort"),
-    Of<JumpSort<C>, JumpSort<W>>("Jump-Sort"),
-    Of<OetSortWhole<C>, OetSortWhole<W>>("Oet-Sort"),
-    Of<QuickSort<C>, QuickSort<W>>("Quick-Sort"),
-    Of<RippleSort<C>, RippleSort<W>>("Ripple-Sort"),
-    Of<SelectSort<C>, SelectSort<W>>("Select-Sort"),
-    Of<ShakerSort<C>, ShakerSort<W>>("Shaker-Sort"),
-    Of<ShellSort<C>, ShellSort<W>>("Shell-Sort"),
-    Of<SimpleSortWhole<C>, SimpleSortWhole<W>>("Simple-Sort"),
-    Of<StoogeSortWhole<C>, StoogeSortWhole<W>>("Stooge-Sort"),
+    Of<BitonicSortWhole<U>, BitonicSortWhole<W>>("Bitonic-Sort"),
+    Of<BSortWhole<U>, BSortWhole<W>>("B-Sort"),
+    Of<BubbleSort1<U>, BubbleSort1<W>>("Bubble-Sort 1"),
+    Of<BubbleSort2<U>, BubbleSort2<W>>("Bubble-Sort 2"),
+    Of<CombSortWhole<U>, CombSortWhole<W>>("Comb-Sort"),
+    Of<HeapSortBottomUp<U>, HeapSortBottomUp<W>>("Heapsort (Bottom-Up)"),
+    Of<HeapSort<U>, HeapSort<W>>("Heap-Sort"),
+    Of<InsertSortBinary<U>, InsertSortBinary<W>>("Insert-Sort (binär)"),
+    Of<InsertSort<U>, InsertSort<W>>("Insert-Sort"),
+    Of<JumpSort<U>, JumpSort<W>>("Jump-Sort"),
+    Of<OetSortWhole<U>, OetSortWhole<W>>("Oet-Sort"),
+    Of<QuickSort<U>, QuickSort<W>>("Quick-Sort"),
+    Of<RippleSort<U>, RippleSort<W>>("Ripple-Sort"),
+    Of<SelectSort<U>, SelectSort<W>>("Select-Sort"),
+    Of<ShakerSort<U>, ShakerSort<W>>("Shaker-Sort"),
+    Of<ShellSort<U>, ShellSort<W>>("Shell-Sort"),
+    Of<SimpleSortWhole<U>, SimpleSortWhole<W>>("Simple-Sort"),
+    Of<StoogeSortWhole<U>, StoogeSortWhole<W>>("Stooge-Sort"),
 }};
 
 constexpr bool EveryRowHasItsInstances() {

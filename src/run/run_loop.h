@@ -203,7 +203,7 @@ class RunLoop {
   int64_t tauschungen = 0;
 };
 
-// The run's backings: counting (constructed with drawing false) and drawing share an instance.
-using CountingLoop = RunLoop<false>;
-using WatchingLoop = RunLoop<true>;
-static_assert(ElementOperations<CountingLoop> && ElementOperations<WatchingLoop>);
+// Counting (constructed with drawing false) and drawing, and watching.
+using UnwatchedLoop = RunLoop<false>;
+using WatchedLoop = RunLoop<true>;
+static_assert(ElementOperations<UnwatchedLoop> && ElementOperations<WatchedLoop>);

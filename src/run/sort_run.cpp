@@ -64,11 +64,11 @@ void SortRun::LogCount() {
 }
 
 void SortRun::Exchange(int32_t i, int32_t j) {
-  CountingLoop(*this, Draws()).Exchange(i, j);
+  UnwatchedLoop(*this, Draws()).Exchange(i, j);
 }
 
 void SortRun::Place(int32_t k, int32_t v) {
-  CountingLoop(*this, Draws()).Place(k, v);
+  UnwatchedLoop(*this, Draws()).Place(k, v);
 }
 
 bool SortRun::StoppedAtYieldPoint() {

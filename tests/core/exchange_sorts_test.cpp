@@ -54,7 +54,7 @@ TEST_F(ExchangeSorts, SimpleSortTouchesOnlyItsRange) {
   SortRun run(host, kSimpleSort);
   // The instance that only counts, over a range of its own.
   const auto simpleSort = [&run](int32_t lo, int32_t hi) {
-    CountingLoop loop(run, false);
+    UnwatchedLoop loop(run, false);
     SimpleSort(loop, lo, hi);
   };
   simpleSort(3, 6);
