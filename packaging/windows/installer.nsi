@@ -4,7 +4,8 @@
 ; For the current user without administrator rights (the default, into the user's programs
 ; folder), or for all users (into Program Files), chosen on a page of its own or with
 ; /CurrentUser or /AllUsers; /S installs silently. The uninstaller is told the same mode.
-Unicode true
+; A 64-bit installer, as the program is one: it starts only where the program runs.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
@@ -23,7 +24,6 @@ BrandingText "${NAME} ${VERSION}"
 !define MULTIUSER_USE_PROGRAMFILES64
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -46,10 +46,6 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "GNU General Public License, Version 3 oder neuer"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${NAME} läuft nur auf 64-Bit-Windows." /SD IDOK
-    Abort
-  ${EndIf}
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 

@@ -29,7 +29,7 @@ qt_windows_charts_options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF
 
 # Prints the version of the source package that the installed package $1 was built from.
 qt_windows_source_version() {
-  dpkg-query -W -f='${source:Version}' "$1"
+  dpkg-query -W -f='${source:Version}' "$1" 2> /dev/null || echo none
 }
 
 qt_windows_base_version=$(qt_windows_source_version qt6-base-dev)
