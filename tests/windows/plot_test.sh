@@ -4,13 +4,16 @@
 # pixel for pixel: for each arrangement whose values are the same at every start, before a run
 # and after it. Both programs run one after the other on the same server (96 dpi, German locale),
 # each started afresh for every arrangement and driven with the mouse as a user would.
-# Usage: plot_test.sh WINDOWS_PROGRAM LINUX_PROGRAM KEPT_PICTURES_DIR
-#   (Wine's prefix is $WINEPREFIX; the pictures of a failed comparison go to KEPT_PICTURES_DIR)
+# Usage: plot_test.sh WINDOWS_PROGRAM LINUX_PROGRAM FONTS_DIR PREFIX_DIR KEPT_PICTURES_DIR
+#   Wine's prefix PREFIX_DIR is made afresh with the fonts of FONTS_DIR (the window's DejaVu); the
+#   pictures of a failed comparison go to KEPT_PICTURES_DIR.
 set -euo pipefail
 
 windows_program=$1
 linux_program=$2
-kept=$3
+fonts=$3
+prefix=$4
+kept=$5
 readonly plot_size=698
 readonly left_panel_width=217
 # The arrangements by their place in "Vorsortierung", and the rows of the controls used, in the
@@ -30,11 +33,18 @@ readonly comparisons_label_size=80x16
 # shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
 source "$(dirname "$0")/../e2e/x_session.sh"
 on_xvfb "-screen 0 1280x1024x24 -dpi 96" \
-  xvfb-run Xvfb xauth xdotool import convert compare wine -- "$@"
+  xvfb-run Xvfb xauth xdotool import convert compare wine wineboot wineserver -- "$@"
 echo "X server on $DISPLAY"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
 [[ -f $linux_program ]] || fail "no Linux build of the program at $linux_program"
+
+# A prefix of its own: the first process of a prefix's Wine server decides for all the others
+# whether they have a display, and the tests that share the build's prefix start it without one.
+rm -rf "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+env -u QT_QPA_PLATFORM wineboot --init > /dev/null 2>&1
+cp "$fonts"/*.ttf "$prefix/drive_c/windows/Fonts/"
 
 # Starts program $1 (linux or windows) and waits for its window; sets the plot's and the left
 # panel's places on the screen.
@@ -42,7 +52,7 @@ start() {
   if [[ $1 == linux ]]; then
     QT_QPA_PLATFORM=xcb "$linux_program" > "$work/program.log" 2>&1 &
   else
-    env -u QT_QPA_PLATFORM WINEDEBUG=-all wine "$windows_program" > "$work/program.log" 2>&1 &
+    env -u QT_QPA_PLATFORM wine "$windows_program" > "$work/program.log" 2>&1 &
   fi
   program_pid=$!
   window=
@@ -135,4 +145,5 @@ for arrangement in "${arrangements[@]}"; do
     fi
   done
 done
+wineserver --wait
 ((failures == 0)) || fail "$failures plots differ; both pictures of each are in $kept"
