@@ -7,6 +7,8 @@
 # a key of the versions and of everything that decides what is built (the configure options, the
 # compiler's toolchain file), so that a change of any of them builds anew beside the old one.
 # Expects $root, the source tree.
+# shellcheck disable=SC2154 # root comes from the sourcing script
+# shellcheck disable=SC2034 # the variables are the sourcing scripts'
 
 # The toolchain Qt is built with and that the project's build chain-loads after Qt's own.
 qt_windows_toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake

@@ -56,14 +56,15 @@ for mode in CurrentUser AllUsers; do
     [[ -f $folder/$file ]] || fail "$mode: $file is missing in $folder"
   done
   menu=$(start_menu_entries)
-  [[ $menu =~ $menu_pattern ]] && (($(wc -l <<< "$menu") == 1)) ||
+  if ! [[ $menu =~ $menu_pattern ]] || (($(wc -l <<< "$menu") != 1)); then
     fail "$mode: Start menu entries: ${menu:-none}"
+  fi
   [[ $(entry_value "$hive" DisplayName) == Sortierverfahren ]] ||
     fail "$mode: the entry's name is $(entry_value "$hive" DisplayName)"
   echo "$mode: installed into $location, with its Start menu entry and uninstall entry"
 
   # Qt for Windows knows no xcb platform, which the session asks for.
-  program=env
+  program='env'
   program_arguments=(-u QT_QPA_PLATFORM wine "$folder/sortierverfahren.exe")
   start_program
   stop_program

@@ -66,11 +66,12 @@ start() {
 }
 
 # Ends the program with Esc, as a user would, and waits for it.
+program_ended() { ! kill -0 "$program_pid" 2> /dev/null; }
 stop() {
   local _
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove $((panel_left + 400)) $((panel_top + 300)) click 1 key Escape
-    wait_until 3 eval '! kill -0 "$program_pid" 2> /dev/null' && break
+    wait_until 3 program_ended && break
   done
   kill -0 "$program_pid" 2> /dev/null && fail "the program still runs after Esc"
   wait "$program_pid" || true
