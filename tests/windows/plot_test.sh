@@ -35,7 +35,8 @@ source "$(dirname "$0")/../e2e/x_session.sh"
 on_xvfb "-screen 0 1280x1024x24 -dpi 96" \
   xvfb-run Xvfb xauth xdotool import convert compare wine wineboot wineserver -- "$@"
 echo "X server on $DISPLAY"
-export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+# The programs' locale; set for them alone, as the machine may not have it generated.
+readonly german=(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
 
 [[ -f $linux_program ]] || fail "no Linux build of the program at $linux_program"
 
@@ -50,9 +51,9 @@ cp "$fonts"/*.ttf "$prefix/drive_c/windows/Fonts/"
 # panel's places on the screen.
 start() {
   if [[ $1 == linux ]]; then
-    QT_QPA_PLATFORM=xcb "$linux_program" > "$work/program.log" 2>&1 &
+    env "${german[@]}" QT_QPA_PLATFORM=xcb "$linux_program" > "$work/program.log" 2>&1 &
   else
-    env -u QT_QPA_PLATFORM wine "$windows_program" > "$work/program.log" 2>&1 &
+    env -u QT_QPA_PLATFORM "${german[@]}" wine "$windows_program" > "$work/program.log" 2>&1 &
   fi
   program_pid=$!
   window=
