@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, when any is missing.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|windows
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
   fonts-dejavu-core)
+# What the program for Windows is built with: the cross compiler, the host's Qt tools (in
+# qt6-base-dev), Ninja for Qt's own build, dpkg-source for Qt's source packages, and NSIS.
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
   x11-xserver-utils openbox desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
-  g++-aarch64-linux-gnu qemu-user googletest g++-mingw-w64-x86-64-posix wine wine64)
+  g++-aarch64-linux-gnu qemu-user googletest "${windows_packages[@]}" wine wine64)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  windows) wanted=("${run_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,8 +3,8 @@
 # Builds and runs every test twice: a release build, then an AddressSanitizer and
 # UndefinedBehaviorSanitizer build. Then the tests that start threads once more in a
 # ThreadSanitizer build, the core and its tests cross-built for 64-bit ARM and run through
-# qemu-aarch64, and cross-built for 64-bit Windows and run under Wine. ctest's summary of that
-# last build is the last line.
+# qemu-aarch64, and the whole program cross-built for 64-bit Windows and run under Wine. ctest's
+# summary of that last build is the last line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/build_folders.sh
@@ -51,6 +51,10 @@ unset TSAN_OPTIONS
 build_and_test "$arm64_dir" arm64_options -- \
   -E '^LongDoubleAgreement\.|PlotChecksums\..*_(TenASecond|Stepped|TenThenUnbegrenzt|UnbegrenztThenTen)$'
 
-# And on the system the program was written for, with its own threads and stack reserve. MinGW's
-# long double is x87's, so the comparisons with it run here too.
+# And on the system the program was written for, with its own threads and stack reserve: the
+# whole program on a static Qt for Windows, built once into a cache outside the clone. MinGW's
+# long double is x87's, so the comparisons with it run here too. The window's tests run on Qt's
+# offscreen platform, the program itself on an X server, its plot compared with the release
+# build's, and its installer installs and uninstalls.
+"$root/scripts/build-qt-windows.sh"
 build_and_test "$win64_dir" win64_options

@@ -12,3 +12,13 @@ fi
 for size in 48 128; do
   rsvg-convert -w "$size" -h "$size" sortierverfahren.svg -o "sortierverfahren-$size.png"
 done
+# The Windows icon, for the .exe's resources, the Start menu and the installer: the sizes that
+# Explorer and the taskbar pick from, each rendered on its own grid.
+ico_work=$(mktemp -d)
+trap 'rm -rf "$ico_work"' EXIT
+ico_pictures=()
+for size in 16 24 32 48 64 256; do
+  rsvg-convert -w "$size" -h "$size" sortierverfahren.svg -o "$ico_work/$size.png"
+  ico_pictures+=("$ico_work/$size.png")
+done
+convert "${ico_pictures[@]}" sortierverfahren.ico

@@ -23,9 +23,23 @@ tsan_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORT_BUIL
 arm64_dir=$out/arm64
 arm64_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=Release -DSORT_CORE_ONLY=ON -DSORT_SANITIZE=OFF
   -DSORT_SANITIZE_THREAD=OFF --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake")
+# shellcheck source=scripts/lib/qt_windows.sh
+source "$root/scripts/lib/qt_windows.sh"
+# The program for Windows as scripts/build-windows.sh makes it, without tests: the .exe, its
+# installer and the .zip.
+windows_dir=$out/windows
+windows_options=(-DCMAKE_BUILD_TYPE=Release -DSORT_BUILD_TESTS=OFF -DSORT_BUILD_BENCH=OFF
+  -DSORT_CORE_ONLY=OFF -DSORT_SANITIZE=OFF -DSORT_SANITIZE_THREAD=OFF
+  --toolchain "$qt_windows_qt_toolchain" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt_windows_toolchain")
+
+# The whole program for 64-bit Windows, on the static Qt that scripts/build-qt-windows.sh builds
+# into its cache: Qt's toolchain file, which loads the project's own after it. Its end-to-end
+# test compares the plot with the release build's program.
 win64_dir=$out/win64
-win64_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=Release -DSORT_CORE_ONLY=ON -DSORT_SANITIZE=OFF
-  -DSORT_SANITIZE_THREAD=OFF --toolchain "$root/cmake/toolchains/x86_64-w64-mingw32.cmake")
+win64_options=("${test_options[@]}" -DCMAKE_BUILD_TYPE=Release -DSORT_BUILD_BENCH=OFF
+  -DSORT_CORE_ONLY=OFF -DSORT_SANITIZE=OFF -DSORT_SANITIZE_THREAD=OFF
+  --toolchain "$qt_windows_qt_toolchain" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt_windows_toolchain"
+  -DSORT_LINUX_PROGRAM="$release_dir/src/sortierverfahren")
 
 # Configures folder $1 with the options that follow.
 configure() {

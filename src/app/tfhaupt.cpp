@@ -255,6 +255,7 @@ void Tfhaupt::SizeAndCentre() {
   // but never shrink below it.
   resize(kClientWidth, kClientHeight + MM1->sizeHint().height());
   setMinimumSize(size());
+  MM1->installEventFilter(this);
   new ScreenCentring(*this);
 }
 
@@ -263,6 +264,21 @@ void Tfhaupt::showEvent(QShowEvent* event) {
   if (activated_) return;
   activated_ = true;
   FormActivate();
+}
+
+bool Tfhaupt::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MM1 && event->type() == QEvent::Resize) FitClientArea();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfhaupt::FitClientArea() {
+  // The menu bar's height is the style's and the platform's, settled only once the window is
+  // laid out on its screen (on Windows a pixel taller than the bar's hint before), and it must
+  // not take rows from the plot. A window at its smallest stays so; a larger one keeps its size.
+  const int fittedHeight = kClientHeight + MM1->height();
+  const bool atSmallest = height() == minimumHeight();
+  setMinimumSize(kClientWidth, fittedHeight);
+  if (atSmallest) resize(width(), fittedHeight);
 }
 
 void Tfhaupt::paintEvent(QPaintEvent* event) {

@@ -85,6 +85,7 @@ class Tfhaupt : public QMainWindow {
   MessreiheWindow* Messreihe() const { return messreihe_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -98,6 +99,8 @@ class Tfhaupt : public QMainWindow {
   void SetTabOrder();
   void Wire();
   void SizeAndCentre();
+  // Keeps the client area under the menu bar at the designed size whatever the bar's height.
+  void FitClientArea();
 
   // Once the frame being painted is on the screen: the offsets a run marks by, for the plot just
   // drawn, so that neither the first paint nor a regeneration waits for them and the next run

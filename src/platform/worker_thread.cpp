@@ -63,14 +63,30 @@ DWORD WINAPI RunWork(LPVOID handle) {
   return 0;
 }
 
+// Windows 10 names threads from version 1607 on; looked up, so that the program starts on the
+// versions before it too, with its threads unnamed there.
+void NameThread(HANDLE thread, const char* name) {
+  using SetDescription = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  if (kernel == nullptr) return;
+  const auto setDescription = reinterpret_cast<SetDescription>(
+      reinterpret_cast<void*>(GetProcAddress(kernel, "SetThreadDescription")));
+  if (setDescription == nullptr) return;
+  // The names are ASCII.
+  const std::string narrow(name);
+  const std::wstring wide(narrow.begin(), narrow.end());
+  setDescription(thread, wide.c_str());
+}
+
 }  // namespace
 
-WorkerThread::WorkerThread(const char* /*name*/, size_t stackBytes, std::function<void()> work)
+WorkerThread::WorkerThread(const char* name, size_t stackBytes, std::function<void()> work)
     : handle_(std::make_unique<Handle>()) {
   handle_->work = std::move(work);
   handle_->thread = CreateThread(nullptr, stackBytes, RunWork, &handle_->work,
                                  STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
   if (handle_->thread == nullptr) throw std::runtime_error("no thread could be started");
+  NameThread(handle_->thread, name);
 }
 
 void WorkerThread::Join() {

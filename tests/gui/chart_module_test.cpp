@@ -3,12 +3,6 @@
 // links none: the module's copy lies beside it, where the program finds its own.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGraphicsItem>
-#include <QGraphicsObject>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <fstream>
 #include <memory>
@@ -20,6 +14,7 @@
 #include "app/messreihe/series_table.h"
 #include "series/series_plan.h"
 #include "series/series_record.h"
+#include "support/gui/chart_lines.h"
 #include "support/gui/window_fixture.h"
 #include "support/numbers.h"
 
@@ -31,21 +26,6 @@ bool Mapped(const std::string& name) {
   for (std::string line; std::getline(maps, line);)
     if (line.find(name) != std::string::npos) return true;
   return false;
-}
-
-// The lines of a chart from the module, reached through Qt's object tree: the chart is an item
-// of the view's scene and owns its series.
-QList<QObject*> LinesOf(QWidget* chart) {
-  QList<QObject*> lines;
-  auto* view = qobject_cast<QGraphicsView*>(chart);
-  if (view == nullptr || view->scene() == nullptr) return lines;
-  for (QGraphicsItem* item : view->scene()->items()) {
-    QGraphicsObject* object = item->toGraphicsObject();
-    if (object == nullptr || !object->inherits("QChart")) continue;
-    for (QObject* child : object->findChildren<QObject*>())
-      if (child->inherits("QLineSeries")) lines.append(child);
-  }
-  return lines;
 }
 
 using ChartModuleWindow = WindowTest;
@@ -108,23 +88,6 @@ TEST(ChartModule, WithoutTheModuleGivesNoChartAndSaysSoOnceOnStderr) {
   const size_t at = said.find(note);
   ASSERT_NE(at, std::string::npos) << said;
   EXPECT_EQ(said.find(note, at + 1), std::string::npos) << said;
-}
-
-TEST_F(ChartModuleWindow, WithoutTheModuleTheMessreiheShowsANoteWhereTheChartWouldBe) {
-  UseSeriesPlotFactory([](QWidget*) -> SeriesPlot* { return nullptr; });
-  window->activateWindow();
-  QTest::keyClick(window.get(), Qt::Key_F5);
-  UseSeriesPlotFactory(nullptr);
-  MessreiheWindow* messreihe = window->Messreihe();
-  ASSERT_NE(messreihe, nullptr);
-  auto* note = qobject_cast<QLabel*>(messreihe->seriesChart()->Widget());
-  ASSERT_NE(note, nullptr);
-  EXPECT_TRUE(note->isVisible());
-  EXPECT_TRUE(note->text().startsWith(QStringLiteral("Das Diagramm kann nicht gezeigt werden")));
-  EXPECT_TRUE(messreihe->seriesTable()->isVisible());
-  // "Bild kopieren" puts the note on the clipboard.
-  QTest::mouseClick(messreihe->copyPictureButton(), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), note->grab().size());
 }
 
 }  // namespace

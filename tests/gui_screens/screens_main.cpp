@@ -5,6 +5,7 @@
 
 #include "app/application_setup.h"
 #include "platform/stack_limit.h"
+#include "support/gui/offscreen_fonts.h"
 
 int main(int argc, char** argv) {
   RaiseStackLimit();
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   // need. Both settings must be made before the application object exists.
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
   SetUpScaling();
+  UseTheSystemsFontsOffscreen();
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();

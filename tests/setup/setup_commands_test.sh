@@ -13,7 +13,8 @@ source "$root/scripts/lib/build_folders.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-folders=("$program_dir" "$release_dir" "$asan_dir" "$tsan_dir" "$arm64_dir" "$win64_dir")
+folders=("$program_dir" "$release_dir" "$asan_dir" "$tsan_dir" "$arm64_dir" "$win64_dir"
+  "$windows_dir")
 [[ $(printf '%s\n' "${folders[@]}" | sort -u | wc -l) -eq ${#folders[@]} ]] ||
   fail "two commands share a build folder: ${folders[*]}"
 

@@ -5,6 +5,7 @@
 
 #include "generation_record.h"
 #include "platform/stack_limit.h"
+#include "support/gui/offscreen_fonts.h"
 
 int main(int argc, char** argv) {
   // The same stack as the program: nested runs of the recursive sorts go deep.
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Listing the tests needs no display.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  UseTheSystemsFontsOffscreen();
   QApplication app(argc, argv);
   RecordGenerations();
   return RUN_ALL_TESTS();

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/messreihe/chart_content.h"
 #include "app/messreihe/chart_module.h"
@@ -33,6 +34,13 @@
 #include "support/expected_counts.h"
 #include "support/gui/window_fixture.h"
 #include "support/numbers.h"
+
+// Last: its macros would reach into the headers above.
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
+#endif
 
 namespace {
 
@@ -61,6 +69,32 @@ class LocaleScope {
 };
 
 // The series' workers among the threads of this process, by the name the runner gives them.
+#ifdef _WIN32
+int WorkerThreads() {
+  using GetDescription = HRESULT(WINAPI*)(HANDLE, PWSTR*);
+  const auto getDescription = reinterpret_cast<GetDescription>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetThreadDescription")));
+  if (getDescription == nullptr) return -1;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int workers = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID != GetCurrentProcessId()) continue;
+    const HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ThreadID);
+    if (thread == nullptr) continue;
+    PWSTR description = nullptr;
+    if (SUCCEEDED(getDescription(thread, &description))) {
+      if (std::wstring_view(description) == L"Messreihe") ++workers;
+      LocalFree(description);
+    }
+    CloseHandle(thread);
+  }
+  CloseHandle(snapshot);
+  return workers;
+}
+#else
 int WorkerThreads() {
   int workers = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
@@ -71,6 +105,7 @@ int WorkerThreads() {
   }
   return workers;
 }
+#endif
 
 SeriesPlot* NewLinkedChart(QWidget* parent) {
   return new SeriesChart(parent);

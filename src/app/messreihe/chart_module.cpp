@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <utility>
 
+#ifdef SORT_CHART_LINKED
+extern "C" SeriesPlot* sortierverfahren_new_series_chart(QWidget* parent);
+#endif
+
 namespace {
 
 SeriesPlotFactory givenFactory = nullptr;
@@ -59,8 +63,13 @@ void ChartModule::Load() {
 
 SeriesPlot* NewSeriesPlot(QWidget* parent) {
   if (givenFactory != nullptr) return givenFactory(parent);
+#ifdef SORT_CHART_LINKED
+  // A build on a static Qt has the chart in the program itself.
+  return sortierverfahren_new_series_chart(parent);
+#else
   static ChartModule module(ChartModule::ProgramFolders());
   return module.NewChart(parent);
+#endif
 }
 
 void UseSeriesPlotFactory(SeriesPlotFactory factory) {

@@ -5,6 +5,13 @@
 
 #include "app/messreihe/series_chart.h"
 
-extern "C" Q_DECL_EXPORT SeriesPlot* sortierverfahren_new_series_chart(QWidget* parent) {
+// Linked into the program on a static Qt, where nothing needs to find it by name.
+#ifdef SORT_CHART_LINKED
+#define SORT_CHART_ENTRY
+#else
+#define SORT_CHART_ENTRY Q_DECL_EXPORT
+#endif
+
+extern "C" SORT_CHART_ENTRY SeriesPlot* sortierverfahren_new_series_chart(QWidget* parent) {
   return new SeriesChart(parent);
 }
