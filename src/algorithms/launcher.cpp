@@ -29,10 +29,10 @@ struct Instances {
   Instance watching;
 };
 
-template <auto sort>
+template <auto count>
 void Counting(SortRun& run) {
-  UnwatchedLoop loop(run, false);
-  sort(loop);
+  CountingLoop loop(run, false);
+  count(loop);
 }
 
 template <auto sort>
@@ -49,33 +49,34 @@ void Watching(SortRun& run) {
 
 // The algorithm of the table's row `caption`: counting and drawing in copies of their own, whose
 // element operations need not test for a canvas, and watching.
-template <auto sort, auto watch>
+template <auto count, auto sort, auto watch>
 constexpr Instances Of(std::string_view caption) {
-  return {NumberOf(caption), &Counting<sort>, &Drawing<sort>, &Watching<watch>};
+  return {NumberOf(caption), &Counting<count>, &Drawing<sort>, &Watching<watch>};
 }
 
+using C = CountingLoop;
 using U = UnwatchedLoop;
 using W = WatchedLoop;
 
 constexpr std::array<Instances, kAlgorithms.size()> kInstances{{
-    Of<BitonicSortWhole<U>, BitonicSortWhole<W>>("Bitonic-Sort"),
-    Of<BSortWhole<U>, BSortWhole<W>>("B-Sort"),
-    Of<BubbleSort1<U>, BubbleSort1<W>>("Bubble-Sort 1"),
-    Of<BubbleSort2<U>, BubbleSort2<W>>("Bubble-Sort 2"),
-    Of<CombSortWhole<U>, CombSortWhole<W>>("Comb-Sort"),
-    Of<HeapSortBottomUp<U>, HeapSortBottomUp<W>>("Heapsort (Bottom-Up)"),
-    Of<HeapSort<U>, HeapSort<W>>("Heap-Sort"),
-    Of<InsertSortBinary<U>, InsertSortBinary<W>>("Insert-Sort (binär)"),
-    Of<InsertSort<U>, InsertSort<W>>("Insert-Sort"),
-    Of<JumpSort<U>, JumpSort<W>>("Jump-Sort"),
-    Of<OetSortWhole<U>, OetSortWhole<W>>("Oet-Sort"),
-    Of<QuickSort<U>, QuickSort<W>>("Quick-Sort"),
-    Of<RippleSort<U>, RippleSort<W>>("Ripple-Sort"),
-    Of<SelectSort<U>, SelectSort<W>>("Select-Sort"),
-    Of<ShakerSort<U>, ShakerSort<W>>("Shaker-Sort"),
-    Of<ShellSort<U>, ShellSort<W>>("Shell-Sort"),
-    Of<SimpleSortWhole<U>, SimpleSortWhole<W>>("Simple-Sort"),
-    Of<StoogeSortWhole<U>, StoogeSortWhole<W>>("Stooge-Sort"),
+    Of<BitonicSortWhole<C>, BitonicSortWhole<U>, BitonicSortWhole<W>>("Bitonic-Sort"),
+    Of<BSortWhole<C>, BSortWhole<U>, BSortWhole<W>>("B-Sort"),
+    Of<BubbleSort1<C>, BubbleSort1<U>, BubbleSort1<W>>("Bubble-Sort 1"),
+    Of<BubbleSort2<C>, BubbleSort2<U>, BubbleSort2<W>>("Bubble-Sort 2"),
+    Of<CombSortWhole<C>, CombSortWhole<U>, CombSortWhole<W>>("Comb-Sort"),
+    Of<HeapSortBottomUp<C>, HeapSortBottomUp<U>, HeapSortBottomUp<W>>("Heapsort (Bottom-Up)"),
+    Of<HeapSort<C>, HeapSort<U>, HeapSort<W>>("Heap-Sort"),
+    Of<InsertSortBinary<C>, InsertSortBinary<U>, InsertSortBinary<W>>("Insert-Sort (binär)"),
+    Of<InsertSort<C>, InsertSort<U>, InsertSort<W>>("Insert-Sort"),
+    Of<JumpSort<C>, JumpSort<U>, JumpSort<W>>("Jump-Sort"),
+    Of<OetSortWhole<C>, OetSortWhole<U>, OetSortWhole<W>>("Oet-Sort"),
+    Of<QuickSort<C>, QuickSort<U>, QuickSort<W>>("Quick-Sort"),
+    Of<RippleSort<C>, RippleSort<U>, RippleSort<W>>("Ripple-Sort"),
+    Of<SelectSort<C>, SelectSort<U>, SelectSort<W>>("Select-Sort"),
+    Of<ShakerSort<C>, ShakerSort<U>, ShakerSort<W>>("Shaker-Sort"),
+    Of<ShellSort<C>, ShellSort<U>, ShellSort<W>>("Shell-Sort"),
+    Of<SimpleSortWhole<C>, SimpleSortWhole<U>, SimpleSortWhole<W>>("Simple-Sort"),
+    Of<StoogeSortWhole<C>, StoogeSortWhole<U>, StoogeSortWhole<W>>("Stooge-Sort"),
 }};
 
 constexpr bool EveryRowHasItsInstances() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 
 #include "data/run_state.h"
@@ -42,22 +43,26 @@ SORT_ALWAYS_INLINE bool MarkPlaceWithin(PlotMarks::Surface& surface, int32_t lef
 // function that holds its RunLoop and has the algorithm inlined into it.
 //
 // Its instances are the run's backings:
-// - counting: `drawing` false, the values move and count (a run without a canvas, a series'
+// - counting: `mayDraw` false, the values move and count (a run without a canvas, a series'
 //   worker);
 // - drawing: `drawing` true, each operation also marks the plot straight into the raster (a run
 //   at full tempo);
 // - watching: `watched` true, a drawing one whose comparisons, takes and counts also go to the
 //   run's log (a paced run, whose operations the run logs as steps as well).
-// Where `drawing` is a constant, the element operations need not test for a canvas.
+// Where `drawing` is a constant, the element operations need not test for a canvas. Inlined into
+// its instance's function it is one anyway; in the frames of a recursive algorithm, which reach
+// the loop through a reference, only the counting type's (`mayDraw` false) is: with the flag in
+// memory, tested at every exchange, Oet-Sort's mode 0 took 1.3 times as long.
 //
 // Before every call that leaves the loop (a yield point, a mark past the buffer, a log call) the
 // state is written back into the run, and it is taken again afterwards: a yield point may
 // dispatch, bind the marks anew or start a nested run on the same run state.
-template <bool watched>
+template <bool watched, bool mayDraw = true>
 class RunLoop {
  public:
   SORT_ALWAYS_INLINE RunLoop(SortRun& run, bool drawing)
       : run(run), state(run.state), drawing(drawing) {
+    assert(mayDraw || !drawing);
     Load();
   }
   SORT_ALWAYS_INLINE ~RunLoop() { Save(); }
@@ -70,7 +75,7 @@ class RunLoop {
     feld[i] = vj;
     // Counted before the drawing: a paced run's step carries the counts after it.
     tauschungen += 2;
-    if (drawing) {
+    if (Draws()) {
       const MarkColumn& a = surface.quotientColumns[i];
       const MarkColumn& b = surface.quotientColumns[j];
       if (!MarkExchangeWithin(surface, a, b, vi, vj)) {
@@ -83,7 +88,7 @@ class RunLoop {
     // 8-byte load and store, which the overlapping load of the next exchange of neighbours cannot
     // take from the store, and must wait for. Without the marks between them, a compiler barrier
     // keeps them apart.
-    if (!drawing) std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (!Draws()) std::atomic_signal_fence(std::memory_order_seq_cst);
     feld[j] = vi;
   }
 
@@ -103,7 +108,7 @@ class RunLoop {
   }
 
   SORT_ALWAYS_INLINE void Redraw(int32_t k) {
-    if (!drawing) return;
+    if (!Draws()) return;
     const int32_t v = feld[k];
     if (!MarkPlaceWithin(surface, surface.productColumns[k].left, v, v)) {
       Save();
@@ -167,7 +172,7 @@ class RunLoop {
     const int32_t old = feld[k];
     feld[k] = v;
     tauschungen += 1;
-    if (!drawing) return;
+    if (!Draws()) return;
     if (!MarkPlaceWithin(surface, surface.productColumns[k].left, old, v)) {
       Save();
       run.MarkPlaceOneByOne(k, old, v, from);
@@ -184,15 +189,17 @@ class RunLoop {
   SORT_ALWAYS_INLINE void Save() {
     state.vergleiche = vergleiche;
     state.tauschungen = tauschungen;
-    if (drawing) run.marks.Resume(surface.held);
+    if (Draws()) run.marks.Resume(surface.held);
   }
   SORT_ALWAYS_INLINE void Load() {
     feld = state.feld;
     anzahl = state.anzahl;
     vergleiche = state.vergleiche;
     tauschungen = state.tauschungen;
-    if (drawing) surface = run.marks.Suspend();
+    if (Draws()) surface = run.marks.Suspend();
   }
+
+  SORT_ALWAYS_INLINE bool Draws() const { return mayDraw && drawing; }
 
   SortRun& run;
   // The run's state, one load nearer: a recursive algorithm's frames test its stop at every call.
@@ -203,7 +210,10 @@ class RunLoop {
   int64_t tauschungen = 0;
 };
 
-// Counting (constructed with drawing false) and drawing, and watching.
+// Counting, drawing or counting as the run's canvas decides (constructed with drawing true or
+// false), and watching.
+using CountingLoop = RunLoop<false, false>;
 using UnwatchedLoop = RunLoop<false>;
 using WatchedLoop = RunLoop<true>;
-static_assert(ElementOperations<UnwatchedLoop> && ElementOperations<WatchedLoop>);
+static_assert(ElementOperations<CountingLoop> && ElementOperations<UnwatchedLoop> &&
+              ElementOperations<WatchedLoop>);

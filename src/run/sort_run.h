@@ -54,7 +54,7 @@ class SortRun {
 
  private:
   // The backings of the algorithms use the run's yield points, slow paths and log.
-  template <bool watched>
+  template <bool watched, bool mayDraw>
   friend class RunLoop;
 
   // A yield point: lets the host dispatch every pending message if one is due, and tells whether
