@@ -87,9 +87,11 @@ class RunLoop {
     // Stored apart from the other: together, the compiler makes the exchange of neighbours one
     // 8-byte load and store, which the overlapping load of the next exchange of neighbours cannot
     // take from the store, and must wait for. Without the marks between them, a compiler barrier
-    // keeps them apart.
+    // keeps them apart. The slot is found before the barrier, after which a feld held in memory
+    // (the loop of a recursive sort) would be read again.
+    int32_t& slotJ = feld[j];
     if (!Draws()) std::atomic_signal_fence(std::memory_order_seq_cst);
-    feld[j] = vi;
+    slotJ = vi;
   }
 
   SORT_NEVER_INLINE void ExchangeByCall(int32_t i, int32_t j) { Exchange(i, j); }
