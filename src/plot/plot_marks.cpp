@@ -35,6 +35,25 @@ void PlotMarks::Divert(PlotTables& tables, int32_t width, int32_t count) {
   surface_.productColumns = tables.ProductColumns();
 }
 
+void PlotMarks::MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj) {
+  const MarkColumn a = ColumnByQuotientOf(i);
+  const MarkColumn b = ColumnByQuotientOf(j);
+  // Within one column each erasure is painted over by the drawing of the same value at the same
+  // place that follows.
+  if (a.x != b.x) {
+    Mark(a, vi, kWhite);
+    Mark(b, vj, kWhite);
+  }
+  Mark(a, vj, kNavy);
+  Mark(b, vi, kNavy);
+}
+
+void PlotMarks::MarkPlace(int32_t k, int32_t old, int32_t v) {
+  const MarkColumn column = ColumnByProductOf(k);
+  Mark(column, old, kWhite);
+  Mark(column, v, kNavy);
+}
+
 void PlotMarks::MarkClipped(int32_t x, int32_t v, Color color) {
   // Diverted: the run logs the operation instead.
   if (canvas_ == nullptr) return;

@@ -64,6 +64,12 @@ class PlotMarks {
     return surface_.MarkAllWithin(marks);
   }
 
+  // The marks of an exchange one by one, values vi and vj now at positions j and i, and of a
+  // placement of v over `old` at position k: the erasures in white, then the new marks in navy,
+  // by the columns of the positions. For marks past the buffer and for a watched run's steps.
+  void MarkExchange(int32_t i, int32_t j, int32_t vi, int32_t vj);
+  void MarkPlace(int32_t k, int32_t old, int32_t v);
+
   // The same for any column x and value v.
   void Mark(int32_t x, int32_t v, Color color) {
     if (static_cast<uint32_t>(v) >= static_cast<uint32_t>(kRows)) {

@@ -165,27 +165,18 @@ void Player::Show(const Step& step, const Screen& screen) {
       shown_.Show(step);
       if (clock_.Rate() <= kHighlightedRate) ShowComparison(step, screen);
       return;
-    case Step::Kind::kExchange: {
-      const int32_t a = marks_.ColumnByQuotientOf(step.at).x;
-      const int32_t b = marks_.ColumnByQuotientOf(step.other).x;
-      // Within one column each erasure is painted over by the drawing of the same value at the
-      // same place that follows.
-      if (a != b) {
-        Erase(a, step.value);
-        Erase(b, step.old);
-      }
-      Draw(a, step.old);
-      Draw(b, step.value);
+    case Step::Kind::kExchange:
+      marks_.MarkExchange(step.at, step.other, step.value, step.old);
+      Highlight(marks_.ColumnByQuotientOf(step.at).x, step.old);
+      Highlight(marks_.ColumnByQuotientOf(step.other).x, step.value);
       break;
-    }
-    case Step::Kind::kPlacement: {
-      const int32_t x = marks_.ColumnByProductOf(step.at).x;
-      Erase(x, step.old);
-      Draw(x, step.value);
+    case Step::Kind::kPlacement:
+      marks_.MarkPlace(step.at, step.old, step.value);
+      Highlight(marks_.ColumnByProductOf(step.at).x, step.value);
       break;
-    }
     case Step::Kind::kRedraw:
-      Draw(marks_.ColumnByProductOf(step.at).x, step.value);
+      marks_.MarkPlace(step.at, step.value, step.value);
+      Highlight(marks_.ColumnByProductOf(step.at).x, step.value);
       break;
     default:
       break;
@@ -195,12 +186,7 @@ void Player::Show(const Step& step, const Screen& screen) {
     marks_.Mark(mark.x, mark.v, kRed);
 }
 
-void Player::Erase(int32_t x, int32_t v) {
-  marks_.Mark(x, v, kWhite);
-}
-
-void Player::Draw(int32_t x, int32_t v) {
-  marks_.Mark(x, v, kNavy);
+void Player::Highlight(int32_t x, int32_t v) {
   if (clock_.Rate() <= kHighlightedRate) overlay_.push_back({x, v});
 }
 

@@ -106,10 +106,9 @@ class Player {
   void Rebind(const Screen& screen);
   void Show(const Step& step, const Screen& screen);
   void ShowComparison(const Step& step, const Screen& screen);
-  // The marks of an operation: its erasures in white, then its new marks in navy, which stand
-  // out in red while the rate is low.
-  void Erase(int32_t x, int32_t v);
-  void Draw(int32_t x, int32_t v);
+  // A new mark of the operation just shown, at column x, which stands out in red while the rate
+  // is low.
+  void Highlight(int32_t x, int32_t v);
   void RestoreOverlay(const Screen& screen);
   void ClearBatch();
 

@@ -126,14 +126,7 @@ void SortRun::MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj)
     log.Append(Step::Exchanged(i, j, vi, vj, CountsNow()));
     return;
   }
-  const MarkColumn a = marks.ColumnByQuotientOf(i);
-  const MarkColumn b = marks.ColumnByQuotientOf(j);
-  if (a.x != b.x) {
-    marks.Mark(a, vi, kWhite);
-    marks.Mark(b, vj, kWhite);
-  }
-  marks.Mark(a, vj, kNavy);
-  marks.Mark(b, vi, kNavy);
+  marks.MarkExchange(i, j, vi, vj);
 }
 
 void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from) {
@@ -141,9 +134,7 @@ void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from)
     log.Append(Step::Placed(k, old, v, from, CountsNow()));
     return;
   }
-  const MarkColumn column = marks.ColumnByProductOf(k);
-  marks.Mark(column, old, kWhite);
-  marks.Mark(column, v, kNavy);
+  marks.MarkPlace(k, old, v);
 }
 
 void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
@@ -151,9 +142,7 @@ void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
     log.Append(Step::Redrawn(k, v, CountsNow()));
     return;
   }
-  const MarkColumn column = marks.ColumnByProductOf(k);
-  marks.Mark(column, v, kWhite);
-  marks.Mark(column, v, kNavy);
+  marks.MarkPlace(k, v, v);
 }
 
 void SortRun::BindMarks() {
