@@ -13,8 +13,8 @@ void ComparisonOverlay::AddRing(int32_t x, int32_t y) {
   }
 }
 
-void ComparisonOverlay::AddLine(int32_t y, int32_t width) {
-  for (int32_t x = 0; x < width; ++x)
+void ComparisonOverlay::AddLine(int32_t y, int32_t from, int32_t to) {
+  for (int32_t x = from; x < to; ++x)
     AddPixel(x, y);
 }
 

@@ -18,8 +18,8 @@ class ComparisonOverlay {
  public:
   // A ring one pixel clear of the 4 x 4 mark at column x and row y.
   void AddRing(int32_t x, int32_t y);
-  // A line across the plot's `width` columns at row y.
-  void AddLine(int32_t y, int32_t width);
+  // A line at row y over columns from..to - 1.
+  void AddLine(int32_t y, int32_t from, int32_t to);
   // Draws what was added on the canvas's raster, clipped to it, keeping the pixels under it.
   void Draw(Canvas& canvas);
   // Puts the pixels under it back and forgets it.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "run/comparison.h"
+#include "run/marker.h"
 
 // What an algorithm is written against: the value array and its count, the element operations,
 // the counted comparisons and the yield points of the run it works for. Every algorithm is one
@@ -21,8 +22,13 @@
 // The comparisons only count: the algorithm looks at feld itself, and tells of each comparison
 // that counts, with what each side is to it (Role). Counted() counts one that names no position.
 // A yield point may dispatch messages, so feld and anzahl are read afresh after one.
+//
+// For a watcher, and for nothing else: Tell(marker, a, b, c) says what the algorithm knows from
+// here on (see Marker), and Line(n) names the line of the algorithm's pseudo-code that the
+// comparisons and moves after it carry out. A backing that nobody watches does nothing with
+// either, so their figures must be plain expressions of what the algorithm has at hand.
 template <typename Run>
-concept ElementOperations = requires(Run& run, int32_t i, int32_t v, Role role) {
+concept ElementOperations = requires(Run& run, int32_t i, int32_t v, Role role, Marker marker) {
   { run.feld[i] } -> std::convertible_to<int32_t>;
   { run.anzahl } -> std::convertible_to<int32_t>;
   run.Exchange(i, i);
@@ -46,4 +52,7 @@ concept ElementOperations = requires(Run& run, int32_t i, int32_t v, Role role) 
   run.StartSilenceWatch();
   { run.SilenceOverdue() } -> std::same_as<bool>;
   run.NoteYieldPointInSilence();
+  run.Tell(marker, i, i, i);
+  run.Tell(marker, i);
+  run.Line(1);
 };

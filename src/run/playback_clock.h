@@ -34,6 +34,11 @@ class PlaybackClock {
   void RestAfterPlayback(uint32_t now, int64_t due, int64_t target);
   // A stop: the next playback takes the clock up anew.
   void Stop() { state_ = State::kStopped; }
+  // The screen went back to `shownSteps` at `now`: what falls due counts on from there.
+  void Rewind(int64_t shownSteps, uint32_t now) {
+    anchorStep_ = shownSteps;
+    anchorTick_ = now;
+  }
   // At "Pause": the steps up to `step` fall due now, one press of "Schritt".
   void DueUpTo(int64_t step) { anchorStep_ = step > anchorStep_ ? step : anchorStep_; }
 

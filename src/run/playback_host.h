@@ -16,6 +16,9 @@ class PlaybackHost {
   virtual void WaitForMessages(uint32_t milliseconds) = 0;
   // The figures of the run so far: its time and the counts whose time has come.
   virtual void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) = 0;
+  // The player has shown other steps at a rate that explains them (kExplainedRate and slower), or
+  // has ended the watching: what the screen says of the run is due again.
+  virtual void ExplanationChanged() {}
 
  protected:
   ~PlaybackHost() = default;

@@ -11,8 +11,9 @@ void Player::SetRate(int64_t rate, uint32_t now) {
   if (rate != 0) stepsGranted_ = 0;
 }
 
-void Player::Begin(Counts now, uint32_t tick, const bool& stop) {
+void Player::Begin(Counts now, uint32_t tick, const bool& stop, bool told) {
   watching_ = true;
+  told_ = told;
   stop_ = &stop;
   clock_.Begin(now.Steps(), tick);
   ClearBatch();
@@ -26,6 +27,7 @@ void Player::Begin(Counts now, uint32_t tick, const bool& stop) {
 void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
   log.TakePublished(batch_);
   peakLoggedSteps_ = std::max(peakLoggedSteps_, batch_.steps.size() - next_);
+  screen_.emplace(screen);
   clock_.StartPlayback(host_.Ticks(), shownCounts_.Steps());
   for (;;) {
     if (*stop_) {
@@ -38,10 +40,19 @@ void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
     const uint32_t now = host_.Ticks();
     const int64_t due = clock_.DueStep(now);
     Rebind(screen);
-    while (next_ < batch_.steps.size() && batch_.steps[next_].after.Steps() <= due)
-      Show(batch_.steps[next_++], screen);
+    bool shown = false;
+    for (const Step* step = NextStep(); step != nullptr && step->after.Steps() <= due;
+         step = NextStep()) {
+      if (shown_.StepsBack() > 0) {
+        ShowAgain(screen);
+      } else {
+        Show(batch_.steps[next_++], screen);
+      }
+      shown = true;
+    }
     marks_.Publish();
-    const bool caughtUp = next_ == batch_.steps.size() && due >= target.Steps();
+    if (shown) Explain();
+    const bool caughtUp = NextStep() == nullptr && due >= target.Steps();
     if (caughtUp || FiguresDue(now))
       ShowFigures(screen, now, caughtUp ? target : CountsAt(due, target));
     if (caughtUp) {
@@ -57,17 +68,60 @@ void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
 
 void Player::End(const Screen& screen) {
   RestoreOverlay(screen);
+  const bool wentBack = shown_.StepsBack() > 0;
   watching_ = false;
   stepsGranted_ = 0;
+  screen_.reset();
   ClearBatch();
+  // Steps taken back and not shown again: the plot shows the run's values as they are.
+  if (wentBack) host_.RepaintWholePlot();
+  host_.ExplanationChanged();
 }
 
 void Player::Drop() {
   watching_ = false;
   stepsGranted_ = 0;
+  screen_.reset();
   ClearBatch();
   overlay_.clear();
   comparisonOverlay_.Clear();
+  host_.ExplanationChanged();
+}
+
+bool Player::StepBack() {
+  if (!watching_ || *stop_ || !screen_ || !shown_.BackOneStep()) return false;
+  const Screen& screen = *screen_;
+  overlay_.clear();
+  comparisonOverlay_.Clear();
+  shownCounts_ = shown_.CountsShown();
+  const uint32_t now = host_.Ticks();
+  clock_.Rewind(shownCounts_.Steps(), now);
+  host_.RepaintWholePlot();
+  Rebind(screen);
+  // The step now shown, as it was shown: its red marks or its comparison over the repaint.
+  if (const Step* step = shown_.LastOperation(); step != nullptr) {
+    switch (step->kind) {
+      case Step::Kind::kComparison:
+        ShowComparison(*step, screen);
+        break;
+      case Step::Kind::kExchange:
+        Highlight(marks_.ColumnByQuotientOf(step->at).x, step->old);
+        Highlight(marks_.ColumnByQuotientOf(step->other).x, step->value);
+        break;
+      case Step::Kind::kPlacement:
+      case Step::Kind::kRedraw:
+        if (step->at >= 1) Highlight(marks_.ColumnByProductOf(step->at).x, step->value);
+        break;
+      default:
+        break;
+    }
+    for (const Overlaid& mark : overlay_)
+      marks_.Mark(mark.x, mark.v, kRed);
+    marks_.Publish();
+  }
+  ShowFigures(screen, now, shownCounts_);
+  Explain();
+  return true;
 }
 
 const sfeld& Player::ShownValues() const {
@@ -89,8 +143,21 @@ size_t Player::NextOperation() const {
   return next;
 }
 
+const Step* Player::NextStep() const {
+  if (const Step* again = shown_.NextTakenBack(); again != nullptr) return again;
+  return next_ < batch_.steps.size() ? &batch_.steps[next_] : nullptr;
+}
+
 void Player::TakeGrantedStep(Counts target) {
   if (stepsGranted_ == 0 || clock_.Rate() != 0) return;
+  if (const Step* again = shown_.NextTakenBack(); again != nullptr) {
+    // Shown again up to the next step that counts, with what shares its counts.
+    --stepsGranted_;
+    int64_t steps = again->after.Steps();
+    if (steps <= shownCounts_.Steps()) steps = shownCounts_.Steps() + 1;
+    clock_.DueUpTo(steps);
+    return;
+  }
   const size_t next = NextOperation();
   const bool operationLeft = next < batch_.steps.size();
   // With nothing left to show, the playback has caught up and the algorithm goes on to its
@@ -147,22 +214,29 @@ void Player::Rebind(const Screen& screen) {
 }
 
 void Player::Show(const Step& step, const Screen& screen) {
-  if (step.Silent()) {
-    // It changes nothing on the screen: the operation it goes with shows it.
-    shown_.Show(step);
-    return;
-  }
+  shown_.Show(step, step.kind == Step::Kind::kRepaint
+                        ? &batch_.snapshots[static_cast<size_t>(step.at)]
+                        : nullptr);
+  Draw(step, screen);
+}
+
+void Player::ShowAgain(const Screen& screen) {
+  shown_.Forward();
+  Draw(*shown_.Current(), screen);
+}
+
+void Player::Draw(const Step& step, const Screen& screen) {
+  // A silent step changes nothing on the screen: the operation it goes with shows it.
+  if (step.Silent()) return;
   RestoreOverlay(screen);
   shownCounts_ = step.after;
   switch (step.kind) {
     case Step::Kind::kRepaint:
       marks_.Publish();
-      shown_.Show(step, &batch_.snapshots[static_cast<size_t>(step.at)]);
       host_.RepaintWholePlot();
       Rebind(screen);
       return;
     case Step::Kind::kComparison:
-      shown_.Show(step);
       if (clock_.Rate() <= kHighlightedRate) ShowComparison(step, screen);
       return;
     case Step::Kind::kExchange:
@@ -181,9 +255,12 @@ void Player::Show(const Step& step, const Screen& screen) {
     default:
       break;
   }
-  shown_.Show(step);
   for (const Overlaid& mark : overlay_)
     marks_.Mark(mark.x, mark.v, kRed);
+}
+
+void Player::Explain() {
+  if (clock_.Rate() <= kExplainedRate) host_.ExplanationChanged();
 }
 
 void Player::Highlight(int32_t x, int32_t v) {
@@ -200,8 +277,20 @@ void Player::ShowComparison(const Step& step, const Screen& screen) {
     comparisonOverlay_.AddRing(marks_.ColumnByQuotientOf(position).x,
                                marks_.RowOf(values[static_cast<size_t>(position)]));
   }
-  if (step.value != Step::kNone) comparisonOverlay_.AddLine(marks_.RowOf(step.value), screen.width);
+  if (step.value != Step::kNone) {
+    const auto [from, to] = LineColumns(screen);
+    comparisonOverlay_.AddLine(marks_.RowOf(step.value), from, to);
+  }
   comparisonOverlay_.Draw(screen.canvas);
+}
+
+std::pair<int32_t, int32_t> Player::LineColumns(const Screen& screen) const {
+  const Insight& known = shown_.Known();
+  Span span = known.Range();
+  if (span.Empty()) span = known.orderedPart;
+  if (span.Empty() || span.first < 1 || span.last > screen.count) return {0, screen.width};
+  // From the left edge of the first mark to the right edge of the last.
+  return {marks_.ColumnByQuotientOf(span.first).x - 2, marks_.ColumnByQuotientOf(span.last).x + 2};
 }
 
 void Player::RestoreOverlay(const Screen& screen) {

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/value_set.h"
@@ -57,8 +59,9 @@ class Player {
   bool Watching() const { return watching_; }
   // Starts watching a run that stops once `stop` is set; the screen shows the plotted values and
   // these counts now, and the playback's clock starts at `tick`, so that the algorithm's work up
-  // to its first playback counts as time shown.
-  void Begin(Counts now, uint32_t tick, const bool& stop);
+  // to its first playback counts as time shown. `told` says whether the run tells its
+  // comparisons and markers, as one that starts paced does.
+  void Begin(Counts now, uint32_t tick, const bool& stop, bool told = true);
 
   // Shows what the run has published to `log`, at the rate, until the screen has caught up with
   // the run at `target`, waiting through the host. A stop found after a wait drops the rest: the
@@ -72,11 +75,20 @@ class Player {
   // left when no operation is left. Granted before a run starts, it is that run's first step. A
   // tempo other than "Pause" takes back what was not used.
   void GrantStep() { ++stepsGranted_; }
+  // At "Pause", while a run is watched: shows the step before the one shown, as a full repaint of
+  // the values then with that step's marks, and the figures by that step (see
+  // ShownRun::BackOneStep). The steps after it are shown again, as granted or at the tempo,
+  // before the run's next ones. False when nothing was taken back.
+  bool StepBack();
 
   // The values as the screen shows them: the plotted ones unless a running run is watched.
   const sfeld& ShownValues() const;
   // The run as shown, with the steps shown before.
   const ShownRun& Shown() const { return shown_; }
+  // Whether the run watched tells its comparisons and markers.
+  bool Told() const { return told_; }
+  // The count of values of the run watched.
+  int32_t Count() const { return screen_ ? screen_->count : 0; }
   // After a full repaint of the plot while a step is shown: its comparison drawn again on top.
   void DrawOverlayAgain(Canvas& canvas) { comparisonOverlay_.DrawAgain(canvas); }
 
@@ -104,8 +116,18 @@ class Player {
   bool FiguresDue(uint32_t now);
   void ShowFigures(const Screen& screen, uint32_t now, Counts shown);
   void Rebind(const Screen& screen);
+  // Shows the next step of the batch, or the next one taken back again.
   void Show(const Step& step, const Screen& screen);
+  void ShowAgain(const Screen& screen);
+  // Draws `step`, which the shown run has just taken in.
+  void Draw(const Step& step, const Screen& screen);
+  // The counts of the next step to show: the next one taken back, else the batch's next.
+  const Step* NextStep() const;
   void ShowComparison(const Step& step, const Screen& screen);
+  // The columns a held value's line spans: the range the algorithm works on where it told one.
+  std::pair<int32_t, int32_t> LineColumns(const Screen& screen) const;
+  // After the screen has changed what it explains.
+  void Explain();
   // A new mark of the operation just shown, at column x, which stands out in red while the rate
   // is low.
   void Highlight(int32_t x, int32_t v);
@@ -116,7 +138,10 @@ class Player {
   PlaybackHost& host_;
   PlaybackClock clock_;
   bool watching_ = false;
+  bool told_ = true;
   const bool* stop_ = nullptr;
+  // Where the run watched is shown, from its first playback on.
+  std::optional<Screen> screen_;
   int64_t stepsGranted_ = 0;
 
   // The steps taken from the log, and the next to show.

@@ -140,6 +140,19 @@ class RunLoop {
     }
   }
 
+  SORT_ALWAYS_INLINE void Tell(Marker marker, int32_t a, int32_t b = Step::kNone,
+                               int32_t c = Step::kNone) {
+    if constexpr (watched) {
+      Save();
+      run.LogMarker(marker, a, b, c);
+      Load();
+    }
+  }
+
+  SORT_ALWAYS_INLINE void Line(uint16_t line) {
+    if constexpr (watched) run.line = line;
+  }
+
   SORT_ALWAYS_INLINE bool StoppedAtYieldPoint() {
     Save();
     const bool stopped = run.StoppedAtYieldPoint();
@@ -162,7 +175,9 @@ class RunLoop {
   }
 
   SORT_ALWAYS_INLINE void StartSilenceWatch() { run.stoogeSilence.Start(run.host.Ticks()); }
-  SORT_ALWAYS_INLINE bool SilenceOverdue() { return run.stoogeSilence.Overdue(run.host); }
+  SORT_ALWAYS_INLINE bool SilenceOverdue() {
+    return run.stoogeSilence.Overdue(run.host, watched && run.paced);
+  }
   SORT_ALWAYS_INLINE void NoteYieldPointInSilence() { run.stoogeSilence.NoteYieldPoint(); }
 
   // The run state's parts under the names the algorithms use.

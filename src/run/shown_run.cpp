@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/shown_run.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -19,6 +20,9 @@ void ShownRun::Begin(const sfeld& values, Counts counts) {
   history_.clear();
   repaints_.clear();
   repaintSteps_.clear();
+  insight_ = Insight{};
+  markers_.clear();
+  markerSteps_.clear();
   forgotten_ = 0;
   back_ = 0;
 }
@@ -31,8 +35,14 @@ void ShownRun::Show(const Step& step, const sfeld* snapshot) {
     repaints_.push_back({values_, *snapshot});
     repaintSteps_.push_back(forgotten_ + history_.size());
   }
-  history_.push_back(step);
-  Apply(step, snapshot);
+  if (step.kind == Step::Kind::kMarker) {
+    markers_.push_back(insight_.Apply(step));
+    markerSteps_.push_back(forgotten_ + history_.size());
+    history_.push_back(step);
+  } else {
+    history_.push_back(step);
+    Apply(step, snapshot);
+  }
   Forget();
 }
 
@@ -44,6 +54,26 @@ Counts ShownRun::CountsShown() const {
 const Step* ShownRun::Current() const {
   if (history_.size() == back_) return nullptr;
   return &history_[history_.size() - back_ - 1];
+}
+
+const Step* ShownRun::NextTakenBack() const {
+  return back_ == 0 ? nullptr : &history_[history_.size() - back_];
+}
+
+const Step* ShownRun::LastOperation() const {
+  for (size_t index = history_.size() - back_; index > 0; --index)
+    if (!history_[index - 1].Silent()) return &history_[index - 1];
+  return nullptr;
+}
+
+bool ShownRun::BackOneStep() {
+  const Step* current = Current();
+  if (current == nullptr) return false;
+  const int64_t steps = current->after.Steps();
+  if (history_.front().after.Steps() >= steps) return false;
+  while (Current() != nullptr && Current()->after.Steps() == steps)
+    Back();
+  return true;
 }
 
 bool ShownRun::Back() {
@@ -76,6 +106,9 @@ void ShownRun::Apply(const Step& step, const sfeld* repainted) {
     case Step::Kind::kRepaint:
       values_ = *repainted;
       break;
+    case Step::Kind::kMarker:
+      insight_.Apply(step);
+      break;
     default:
       break;
   }
@@ -94,6 +127,9 @@ void ShownRun::Undo(const Step& step, const sfeld& before) {
     case Step::Kind::kRepaint:
       values_ = before;
       break;
+    case Step::Kind::kMarker:
+      insight_.Undo(step, BeforeMarker(history_.size() - back_ - 1));
+      break;
     default:
       break;
   }
@@ -107,6 +143,10 @@ void ShownRun::Forget() {
       repaints_.pop_front();
       repaintSteps_.pop_front();
     }
+    if (!markerSteps_.empty() && markerSteps_.front() == forgotten_) {
+      markers_.pop_front();
+      markerSteps_.pop_front();
+    }
     begun_ = history_.front().after;
     history_.pop_front();
     ++forgotten_;
@@ -119,4 +159,11 @@ ShownRun::Repaint& ShownRun::RepaintOf(size_t index) {
     if (repaintSteps_[r] == number) return repaints_[r];
   assert(false && "a repaint in the history keeps its values");
   return repaints_.front();
+}
+
+const Insight::Before& ShownRun::BeforeMarker(size_t index) const {
+  const size_t number = forgotten_ + index;
+  const auto found = std::lower_bound(markerSteps_.begin(), markerSteps_.end(), number);
+  assert(found != markerSteps_.end() && *found == number);
+  return markers_[static_cast<size_t>(found - markerSteps_.begin())];
 }

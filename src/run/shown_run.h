@@ -6,11 +6,13 @@
 #include <deque>
 
 #include "data/value_set.h"
+#include "run/insight.h"
 #include "run/step.h"
 
-// What the screen shows of a watched run: its values and counts after the last step shown, kept
-// up to date from the steps themselves, and the steps shown before, so that they can be shown
-// backwards and forwards again. Knows nothing of pixels.
+// What the screen shows of a watched run: its values, counts and what its algorithm has told of
+// itself (its markers) after the last step shown, kept up to date from the steps themselves, and
+// the steps shown before, so that they can be shown backwards and forwards again. Knows nothing
+// of pixels.
 class ShownRun {
  public:
   // Steps kept for going back: older ones are forgotten.
@@ -26,6 +28,7 @@ class ShownRun {
   void Show(const Step& step, const sfeld* snapshot = nullptr);
 
   const sfeld& Values() const { return values_; }
+  const Insight& Known() const { return insight_; }
   // The counts after the last step shown, silent ones included.
   Counts CountsShown() const;
 
@@ -34,8 +37,16 @@ class ShownRun {
   bool Back();
   // Shows the step taken back last again. False when none is taken back.
   bool Forward();
+  // Takes back the last step shown that counts, with the silent steps and redraws that share its
+  // counts: the screen then shows the state after the counted step before it. False when no
+  // step kept has fewer counts, so that the first one stays.
+  bool BackOneStep();
   // The step last shown, or null before the first.
   const Step* Current() const;
+  // The step Forward would show, or null.
+  const Step* NextTakenBack() const;
+  // The last step shown that is not silent, or null: the one the screen shows as the step.
+  const Step* LastOperation() const;
   // How many steps are taken back now, and how many can be at most.
   size_t StepsBack() const { return back_; }
   size_t StepsKept() const { return history_.size(); }
@@ -48,6 +59,8 @@ class ShownRun {
 
   void Apply(const Step& step, const sfeld* repainted);
   void Undo(const Step& step, const sfeld& before);
+  // What the marker history_[index] changed.
+  const Insight::Before& BeforeMarker(size_t index) const;
   void Forget();
   // The repaint that history_[index], a repaint, keeps.
   Repaint& RepaintOf(size_t index);
@@ -58,6 +71,10 @@ class ShownRun {
   // The repaints among history_, oldest first, and how many steps of history_ were forgotten.
   std::deque<Repaint> repaints_;
   std::deque<size_t> repaintSteps_;
+  Insight insight_;
+  // What each marker among history_ changed, oldest first, with the numbers of their steps.
+  std::deque<Insight::Before> markers_;
+  std::deque<size_t> markerSteps_;
   size_t forgotten_ = 0;
   // Steps at the end of history_ that are taken back.
   size_t back_ = 0;

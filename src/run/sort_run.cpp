@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/sort_run.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "data/value_set.h"
@@ -41,6 +42,7 @@ void SortRun::RunSort() {
   BindMarks();
   // A run that starts at full tempo runs the instance that only counts its comparisons, to its
   // end.
+  told = paced;
   LaunchAlgorithm(verfahren, *this,
                   paced ? Backing::kWatching : (Draws() ? Backing::kDrawing : Backing::kCounting));
   if (paced) FinishPacing();
@@ -52,15 +54,27 @@ void SortRun::RunSort() {
 }
 
 void SortRun::LogComparison(Comparison comparison) {
-  if (paced) log.AppendComparison(Step::Compared(comparison, CountsNow()));
+  if (!paced) return;
+  Step step = Step::Compared(comparison, CountsNow());
+  step.line = line;
+  log.AppendComparison(step);
 }
 
 void SortRun::LogTake(int32_t i, int32_t v) {
-  if (paced) log.Append(Step::Taken(i, v, CountsNow()));
+  if (paced) LogStep(Step::Taken(i, v, CountsNow()));
 }
 
 void SortRun::LogCount() {
-  if (paced) log.Append(Step::Counted(CountsNow()));
+  if (paced) LogStep(Step::Counted(CountsNow()));
+}
+
+void SortRun::LogMarker(Marker marker, int32_t a, int32_t b, int32_t c) {
+  if (paced) LogStep(Step::Marked(marker, a, b, c, CountsNow()));
+}
+
+void SortRun::LogStep(Step step) {
+  step.line = line;
+  log.Append(step);
 }
 
 void SortRun::Exchange(int32_t i, int32_t j) {
@@ -77,18 +91,27 @@ bool SortRun::StoppedAtYieldPoint() {
 }
 
 void SortRun::PassYieldPoint() {
-  // A paced run's log is played at the next yield point once it holds this many steps, so that
-  // it stays small however long the host goes without dispatching.
-  constexpr size_t kStepsBeforePlayback = size_t{1} << 16;
-  const bool logFull = paced && log.Unpublished() >= kStepsBeforePlayback;
   const auto work = static_cast<uint64_t>(state.vergleiche + state.tauschungen);
-  if (!logFull && !host.DispatchDue(work)) return;
+  if (!(paced && PlaybackDue()) && !host.DispatchDue(work)) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();
   if (paced) PlayLog();
   host.ProcessMessages();
   BindMarks();
+}
+
+bool SortRun::PlaybackDue() const {
+  // Up to this many steps a second the algorithm goes on from a yield point only once the screen
+  // shows everything it did before it: a stop there drops nobody's view of steps to come. Faster,
+  // the log is played once it holds a display frame's steps. Either way it stays small however
+  // long the host goes without dispatching.
+  constexpr size_t kMostStepsBeforePlayback = size_t{1} << 16;
+  const int64_t rate = player->Rate();
+  if (rate <= kPlayedAtEveryYieldPointRate) return log.Unpublished() > 0;
+  const int64_t frameSteps = rate / 1000 * Player::kFrameMs;
+  return log.Unpublished() >= std::min<size_t>(static_cast<size_t>(frameSteps),
+                                               kMostStepsBeforePlayback);
 }
 
 void SortRun::RepaintDuringRun() {
@@ -123,7 +146,7 @@ void SortRun::PublishMarks() {
 
 void SortRun::MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj) {
   if (paced) {
-    log.Append(Step::Exchanged(i, j, vi, vj, CountsNow()));
+    LogStep(Step::Exchanged(i, j, vi, vj, CountsNow()));
     return;
   }
   marks.MarkExchange(i, j, vi, vj);
@@ -131,7 +154,7 @@ void SortRun::MarkExchangeOneByOne(int32_t i, int32_t j, int32_t vi, int32_t vj)
 
 void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from) {
   if (paced) {
-    log.Append(Step::Placed(k, old, v, from, CountsNow()));
+    LogStep(Step::Placed(k, old, v, from, CountsNow()));
     return;
   }
   marks.MarkPlace(k, old, v);
@@ -139,7 +162,7 @@ void SortRun::MarkPlaceOneByOne(int32_t k, int32_t old, int32_t v, int32_t from)
 
 void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
   if (paced) {
-    log.Append(Step::Redrawn(k, v, CountsNow()));
+    LogStep(Step::Redrawn(k, v, CountsNow()));
     return;
   }
   marks.MarkPlace(k, v, v);
@@ -151,7 +174,7 @@ void SortRun::BindMarks() {
   paced = player != nullptr && player->Limited() && !state.stop;
   if (paced) {
     wasPaced = true;
-    if (!player->Watching()) player->Begin(CountsNow(), host.Ticks(), state.stop);
+    if (!player->Watching()) player->Begin(CountsNow(), host.Ticks(), state.stop, told);
     marks.Divert(host.MarkTables(), breite, state.anzahl);
     return;
   }

@@ -62,6 +62,8 @@ class SortRun {
   bool StoppedAtYieldPoint();
   // A yield point without stop test.
   void PassYieldPoint();
+  // Whether a paced run's log is to be played at this yield point.
+  bool PlaybackDue() const;
   // The host's full repaint of the plot, in the middle of a run.
   void RepaintDuringRun();
   // Prepares the marks for the plot as it is now, or diverts them while the tempo is limited,
@@ -90,6 +92,9 @@ class SortRun {
   void LogComparison(Comparison comparison);
   void LogTake(int32_t i, int32_t v);
   void LogCount();
+  void LogMarker(Marker marker, int32_t a, int32_t b, int32_t c);
+  // Appends `step`, made at the pseudo-code line named last.
+  void LogStep(Step step);
 
   RunState& state;
   RunHost& host;
@@ -107,7 +112,11 @@ class SortRun {
   // The host's player, or null; `paced` while the run's operations go into its log.
   Player* player;
   StepLog log;
+  // The line of the pseudo-code that the watched algorithm named last (see ElementOperations).
+  uint16_t line = 0;
   bool paced = false;
-  // Whether the run was paced at any time.
+  // Whether the run was paced at any time, and whether it runs the instance that tells its
+  // comparisons and markers, as one that starts paced does.
   bool wasPaced = false;
+  bool told = true;
 };

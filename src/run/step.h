@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "run/comparison.h"
+#include "run/marker.h"
 
 // A run's counts: its comparisons and its element moves.
 struct Counts {
@@ -37,8 +38,8 @@ struct Step {
     // of the batch the step came in.
     kRepaint,
     // Something the algorithm knows from here on, such as a range, a pivot, a gap or a phase:
-    // `value` says which, `at` and `other` are its positions or figures. Changes and counts
-    // nothing.
+    // `value` holds its Marker, `at`, `other` and `old` its positions or figures. Changes and
+    // counts nothing.
     kMarker,
   };
   // No position, or no value.
@@ -86,6 +87,17 @@ struct Step {
   static Step Repainted(int32_t snapshot, Counts after) {
     return {.kind = Kind::kRepaint, .at = snapshot, .after = after};
   }
+  static Step Marked(Marker marker, int32_t a, int32_t b, int32_t c, Counts after) {
+    return {.kind = Kind::kMarker,
+            .at = a,
+            .other = b,
+            .value = static_cast<int32_t>(marker),
+            .old = c,
+            .after = after};
+  }
+
+  // The marker of a kMarker step.
+  Marker MarkerKind() const { return static_cast<Marker>(value); }
 
   // Whether the step shows on the plot or in the figures as a step of its own; a silent one
   // (a count without position, a take, a marker) goes with the step it precedes.

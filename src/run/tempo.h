@@ -14,6 +14,12 @@ inline constexpr std::array<int64_t, 15> kTempoRates{
 inline constexpr int kFullTempo = static_cast<int>(kTempoRates.size()) - 1;
 // From this rate down, the marks of the operation just shown stand out in red.
 inline constexpr int64_t kHighlightedRate = 100;
+// From this rate down the plot shows the algorithm's markers and its phase in words, and from
+// kCaptionedRate down each step in words too.
+inline constexpr int64_t kExplainedRate = 100;
+inline constexpr int64_t kCaptionedRate = 10;
+// From this rate down a paced run plays its log at every yield point before it goes on.
+inline constexpr int64_t kPlayedAtEveryYieldPointRate = 1000;
 
 // What the slider's label shows for a tempo: "Pause", "300 /s", "unbegrenzt".
 inline std::string TempoText(int position) {

@@ -92,6 +92,8 @@ struct RecordingRun {
   void StartSilenceWatch() {}
   bool SilenceOverdue() { return false; }
   void NoteYieldPointInSilence() {}
+  void Tell(Marker, int32_t, int32_t = 0, int32_t = 0) {}
+  void Line(uint16_t) {}
 
   std::vector<int32_t> values;
   int32_t* feld;

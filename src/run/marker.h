@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+// What an algorithm tells a watcher it knows from here on: its pass, the part that is final or
+// ordered, the range it works on, its pivot, gap, heap or stage. A marker is a step that changes
+// and counts nothing (Step::Kind::kMarker, with the kind in `value`); the figures go in `at`,
+// `other` and `old` as each kind says. Only a watched run makes them.
+enum class Marker : int32_t {
+  // Pass `at` begins (counted from 1), or an odd/even phase of Oet-Sort (see kPhase).
+  kPass,
+  // Positions at..other hold their final values (none when at > other).
+  kFinal,
+  // Positions at..other are in order among themselves so far, not yet final.
+  kOrdered,
+  // Shaker-Sort's bounds: the sweep goes over at..other, upwards when `old` is 1, downwards when
+  // it is -1.
+  kBounds,
+  // The gap `at` of Shell- and Comb-Sort from now on.
+  kGap,
+  // Binary Insert-Sort's search interval at..other for the value in hand (empty when at > other).
+  kSearch,
+  // A call of a recursive procedure begins: its range at..other and a third figure in `old`
+  // (B-Sort's pivot, Bitonic-Sort's direction 1 ascending or 0 descending, Oet-Sort's level), or
+  // Step::kNone. The step's `line` is the line of the procedure's head in the pseudo-code.
+  kCall,
+  // The innermost call begun and not yet returned returns.
+  kReturn,
+  // The value `at` a partition splits at, until the next call.
+  kPivot,
+  // The heap occupies at..other; `old` is 0 while it is being built, 1 once it is whole and the
+  // sorting takes values off it.
+  kHeap,
+  // A stage of Bitonic-Sort: blocks of `at` positions are merged.
+  kStage,
+  // Oet-Sort's phase `at` (counted from 1) compares the pairs starting at odd positions when
+  // `old` is 1, at even ones when it is 0.
+  kPhase,
+};
