@@ -51,6 +51,12 @@ Insight::Before Insight::Apply(const Step& step) {
       pass = step.at;
       oddPhase = step.old;
       break;
+    case Marker::kVariable:
+      if (step.at >= 0 && static_cast<size_t>(step.at) < kVariables)
+        variables[static_cast<size_t>(step.at)] = step.other;
+      break;
+    case Marker::kYieldPoint:
+      break;
   }
   return before;
 }

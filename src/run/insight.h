@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -46,7 +47,17 @@ struct InsightFigures {
   // Oet-Sort: 1 while the phase compares the pairs from odd positions, 0 from even ones, -1
   // before the first.
   int32_t oddPhase = -1;
+  // The values of the variables the algorithm named, by their number (see Marker::kVariable).
+  static constexpr size_t kVariables = 8;
+  std::array<int32_t, kVariables> variables = Unset();
   bool operator==(const InsightFigures&) const = default;
+
+ private:
+  static constexpr std::array<int32_t, kVariables> Unset() {
+    std::array<int32_t, kVariables> unset{};
+    unset.fill(Step::kNone);
+    return unset;
+  }
 };
 
 // What a watched algorithm has told of what it knows, after the markers shown so far: the state

@@ -37,4 +37,9 @@ enum class Marker : int32_t {
   // Oet-Sort's phase `at` (counted from 1) compares the pairs starting at odd positions when
   // `old` is 1, at even ones when it is 0.
   kPhase,
+  // The algorithm's variable numbered `at` (its place in the pseudo-code's list of variables)
+  // holds `other` from here on.
+  kVariable,
+  // The algorithm passed a yield point: only a recorded run (RecordRun) tells it.
+  kYieldPoint,
 };

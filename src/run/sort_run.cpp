@@ -29,6 +29,15 @@ SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state)
   BindToScreen();
 }
 
+SortRun::SortRun(RunHost& host, int32_t verfahren, RunState& state, Recording recording)
+    : state(state),
+      host(host),
+      canvas(nullptr),
+      breite(host.PlotWidth()),
+      verfahren(verfahren),
+      player(nullptr),
+      recording(&recording.tables) {}
+
 RunFigures SortRun::Perform() {
   state.vergleiche = 0;
   state.tauschungen = 0;
@@ -45,7 +54,7 @@ void SortRun::RunSort() {
   told = paced;
   LaunchAlgorithm(verfahren, *this,
                   paced ? Backing::kWatching : (Draws() ? Backing::kDrawing : Backing::kCounting));
-  if (paced) FinishPacing();
+  if (paced && recording == nullptr) FinishPacing();
   // A stop ended the watching: the plot was rebuilt from feld then, but an algorithm that still
   // finishes pending steps after a stop has drawn on it since.
   if (wasPaced && state.stop) RepaintDuringRun();
@@ -91,6 +100,10 @@ bool SortRun::StoppedAtYieldPoint() {
 }
 
 void SortRun::PassYieldPoint() {
+  if (recording != nullptr) {
+    LogStep(Step::Marked(Marker::kYieldPoint, Step::kNone, Step::kNone, Step::kNone, CountsNow()));
+    return;
+  }
   const auto work = static_cast<uint64_t>(state.vergleiche + state.tauschungen);
   if (!(paced && PlaybackDue()) && !host.DispatchDue(work)) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
@@ -110,8 +123,8 @@ bool SortRun::PlaybackDue() const {
   const int64_t rate = player->Rate();
   if (rate <= kPlayedAtEveryYieldPointRate) return log.Unpublished() > 0;
   const int64_t frameSteps = rate / 1000 * Player::kFrameMs;
-  return log.Unpublished() >= std::min<size_t>(static_cast<size_t>(frameSteps),
-                                               kMostStepsBeforePlayback);
+  return log.Unpublished() >=
+         std::min<size_t>(static_cast<size_t>(frameSteps), kMostStepsBeforePlayback);
 }
 
 void SortRun::RepaintDuringRun() {
@@ -169,6 +182,11 @@ void SortRun::MarkRedrawOneByOne(int32_t k, int32_t v) {
 }
 
 void SortRun::BindMarks() {
+  if (recording != nullptr) {
+    paced = true;
+    marks.Divert(*recording, breite, state.anzahl);
+    return;
+  }
   if (canvas == nullptr) return;
   // A stopped run is no longer watched: it ends at full tempo.
   paced = player != nullptr && player->Limited() && !state.stop;
@@ -181,6 +199,13 @@ void SortRun::BindMarks() {
   // Every change of tempo or stop comes in a dispatch, after the playback has caught up.
   if (player != nullptr && player->Watching()) player->End(PlayScreen());
   BindToScreen();
+}
+
+StepLog::Batch SortRun::TakeRecorded() {
+  log.Publish();
+  StepLog::Batch batch;
+  log.TakePublished(batch);
+  return batch;
 }
 
 void SortRun::BindToScreen() {

@@ -31,6 +31,13 @@ struct RunFigures {
 class SortRun {
  public:
   SortRun(RunHost& host, int32_t verfahren, RunState& state = programState);
+  // A run that records every step its algorithm tells, as a watched run's log would hold them,
+  // with a kYieldPoint marker at each yield point; it draws, paces and dispatches nothing. Its
+  // marks are diverted by `tables`, prepared for a raster. See RecordRun.
+  struct Recording {
+    PlotTables& tables;
+  };
+  SortRun(RunHost& host, int32_t verfahren, RunState& state, Recording recording);
 
   // Zeroes the counters, clears the plot canvas's pen and times the algorithm.
   RunFigures Perform();
@@ -45,6 +52,9 @@ class SortRun {
   // ElementOperations). Every mark is held back until PublishMarks.
   void Exchange(int32_t i, int32_t j);
   void Place(int32_t k, int32_t v);
+  // The steps a recording run has told so far.
+  StepLog::Batch TakeRecorded();
+
   // Writes the mark held back and tells the canvas of the marks. The run does it before every
   // dispatch, before a full repaint and at its end.
   void PublishMarks();
@@ -75,6 +85,7 @@ class SortRun {
   Player::Screen PlayScreen() const;
   // Hands the log's steps to the player and lets it show them.
   void PlayLog();
+
   // Shows the rest of the log at the end of a paced run.
   void FinishPacing();
   // The counts now, which a step logged now carries.
@@ -111,6 +122,8 @@ class SortRun {
   PlotMarks marks;
   // The host's player, or null; `paced` while the run's operations go into its log.
   Player* player;
+  // The tables a recording run diverts its marks by, or null for a run that is not one.
+  PlotTables* recording = nullptr;
   StepLog log;
   // The line of the pseudo-code that the watched algorithm named last (see ElementOperations).
   uint16_t line = 0;

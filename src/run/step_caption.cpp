@@ -63,23 +63,20 @@ std::string ComparisonCaption(const Step& step, const sfeld& values, int32_t cou
     Role role;
   };
   Side first{Position(step.at, ValueAt(values, step.at), count), step.atRole};
-  Side second{step.other != Step::kNone
-                  ? Position(step.other, ValueAt(values, step.other), count)
-                  : "x = " + Number(step.value),
+  Side second{step.other != Step::kNone ? Position(step.other, ValueAt(values, step.other), count)
+                                        : "x = " + Number(step.value),
               step.otherRole};
   if (NamedSecond(first.role) && !NamedSecond(second.role)) std::swap(first, second);
   if (first.role == Role::kChild && second.role == Role::kChild)
     return "Vergleich der Kinder " + first.text + " und " + second.text;
   if (second.role == Role::kPivot && step.other == Step::kNone)
     return "Vergleich: " + first.text + " mit dem Pivot " + Number(step.value);
-  return "Vergleich: " + first.text + " mit " + std::string(RolePhrase(second.role)) +
-         second.text;
+  return "Vergleich: " + first.text + " mit " + std::string(RolePhrase(second.role)) + second.text;
 }
 
 std::string ExchangeCaption(const Step& step, int32_t count) {
   if (step.at == step.other)
-    return "Tausch: feld[" + Number(step.at) + "] = " + Number(step.value) +
-           " mit sich selbst";
+    return "Tausch: feld[" + Number(step.at) + "] = " + Number(step.value) + " mit sich selbst";
   if (step.at > count && step.other > count)
     return "Tausch zweier Auffüllwerte: feld[" + Number(step.at) + "] ↔ feld[" +
            Number(step.other) + "]";

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finds each algorithm's pseudo-code, which stands beside the algorithm in its family's file.
+
+#include "run/pseudo_code.h"
+
+#include <array>
+
+#include "algorithms/bubble.h"
+#include "algorithms/exchange.h"
+#include "algorithms/gap_network.h"
+#include "algorithms/heap.h"
+#include "algorithms/insertion.h"
+#include "algorithms/partition.h"
+#include "run/algorithm_table.h"
+
+namespace {
+
+struct Row {
+  int32_t number;
+  PseudoCode code;
+};
+
+// One row per algorithm, in the table's order.
+const std::array<Row, kAlgorithms.size()> kCode{{
+    {NumberOf("Bitonic-Sort"), {}},
+    {NumberOf("B-Sort"), {}},
+    {NumberOf("Bubble-Sort 1"), {}},
+    {NumberOf("Bubble-Sort 2"), {}},
+    {NumberOf("Comb-Sort"), {}},
+    {NumberOf("Heapsort (Bottom-Up)"), {}},
+    {NumberOf("Heap-Sort"), {}},
+    {NumberOf("Insert-Sort (binär)"), {}},
+    {NumberOf("Insert-Sort"), {}},
+    {NumberOf("Jump-Sort"), {}},
+    {NumberOf("Oet-Sort"), {}},
+    {NumberOf("Quick-Sort"), {}},
+    {NumberOf("Ripple-Sort"), {}},
+    {NumberOf("Select-Sort"), {}},
+    {NumberOf("Shaker-Sort"), {}},
+    {NumberOf("Shell-Sort"), {}},
+    {NumberOf("Simple-Sort"), {}},
+    {NumberOf("Stooge-Sort"), {}},
+}};
+
+}  // namespace
+
+PseudoCode PseudoCodeOf(int32_t verfahren) {
+  for (const Row& row : kCode)
+    if (row.number == verfahren) return row.code;
+  return {};
+}
