@@ -56,6 +56,7 @@ Insight::Before Insight::Apply(const Step& step) {
         variables[static_cast<size_t>(step.at)] = step.other;
       break;
     case Marker::kYieldPoint:
+    case Marker::kEvent:
       break;
   }
   return before;

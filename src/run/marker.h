@@ -42,4 +42,25 @@ enum class Marker : int32_t {
   kVariable,
   // The algorithm passed a yield point: only a recorded run (RecordRun) tells it.
   kYieldPoint,
+  // An event of the algorithm's that a watcher may stop at: `at` holds its Event.
+  kEvent,
+};
+
+// The events an algorithm tells with Marker::kEvent, each where it has them.
+enum class Event : int32_t {
+  // A pass (or double pass, or odd/even phase) has ended.
+  kPassDone,
+  // A new gap is chosen (Shell-, Comb-Sort).
+  kNewGap,
+  // A value stands at its final place after a partition (B-Sort), or a partition is done.
+  kPivotPlaced,
+  kPartitionDone,
+  // The heap is built; a value was taken off it to the sorted end.
+  kHeapBuilt,
+  kTakenOff,
+  // A range and each of its thirds are done (Stooge-Sort).
+  kRangeDone,
+  kThirdDone,
+  // A stage of the network is done (Bitonic-Sort).
+  kStageDone,
 };
