@@ -35,6 +35,8 @@ class Tfhaupt : public QMainWindow {
   QAction* M2;
   QAction* M3;
   QAction* M4;
+  // "Zurück": during a run, the step before the one shown.
+  QAction* M5;
   // Not in the menu: "+" and "-" anywhere in the window.
   QAction* TempoUp;
   QAction* TempoDown;
@@ -66,6 +68,7 @@ class Tfhaupt : public QMainWindow {
   void M2Click();
   void M3Click();
   void M4Click();
+  void M5Click();
   void T3Change();
   void PB5Paint();
   void D18Click();
