@@ -24,6 +24,7 @@ void ShownRun::Begin(const sfeld& values, Counts counts) {
   markers_.clear();
   markerSteps_.clear();
   forgotten_ = 0;
+  operations_ = 0;
   back_ = 0;
 }
 
@@ -35,6 +36,7 @@ void ShownRun::Show(const Step& step, const sfeld* snapshot) {
     repaints_.push_back({values_, *snapshot});
     repaintSteps_.push_back(forgotten_ + history_.size());
   }
+  if (!step.Silent()) ++operations_;
   if (step.kind == Step::Kind::kMarker) {
     markers_.push_back(insight_.Apply(step));
     markerSteps_.push_back(forgotten_ + history_.size());
@@ -137,7 +139,7 @@ void ShownRun::Undo(const Step& step, const sfeld& before) {
 
 void ShownRun::Forget() {
   // Whole steps only, and never one taken back.
-  while (history_.size() > kHistory || repaints_.size() > kRepaints) {
+  while (operations_ > kHistory || history_.size() > kMostSteps || repaints_.size() > kRepaints) {
     if (back_ == history_.size()) break;
     if (!repaintSteps_.empty() && repaintSteps_.front() == forgotten_) {
       repaints_.pop_front();
@@ -148,6 +150,7 @@ void ShownRun::Forget() {
       markerSteps_.pop_front();
     }
     begun_ = history_.front().after;
+    if (!history_.front().Silent()) --operations_;
     history_.pop_front();
     ++forgotten_;
   }

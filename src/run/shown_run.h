@@ -15,8 +15,10 @@
 // of pixels.
 class ShownRun {
  public:
-  // Steps kept for going back: older ones are forgotten.
+  // Steps that count or draw (not silent ones) kept for going back: older ones are forgotten.
   static constexpr size_t kHistory = 100000;
+  // Steps of any kind kept at most, silent ones included.
+  static constexpr size_t kMostSteps = 3 * kHistory;
   // Repaints kept for going back, each with the values before and after it: a step back over the
   // oldest of them once more are kept is no longer possible.
   static constexpr size_t kRepaints = 64;
@@ -50,6 +52,8 @@ class ShownRun {
   // How many steps are taken back now, and how many can be at most.
   size_t StepsBack() const { return back_; }
   size_t StepsKept() const { return history_.size(); }
+  // How many of them are not silent.
+  size_t OperationsKept() const { return operations_; }
 
  private:
   struct Repaint {
@@ -76,6 +80,8 @@ class ShownRun {
   std::deque<Insight::Before> markers_;
   std::deque<size_t> markerSteps_;
   size_t forgotten_ = 0;
+  // The steps among history_ that are not silent.
+  size_t operations_ = 0;
   // Steps at the end of history_ that are taken back.
   size_t back_ = 0;
 };

@@ -48,7 +48,7 @@ bool NamedSecond(Role role) {
 std::string Position(int32_t p, int32_t value, int32_t count) {
   std::string text = "feld[" + Number(p) + "] = " + Number(value);
   if (p == 0) text += " (Wächter)";
-  if (p > count) text += " (Auffüllwert)";
+  if (p > count) text += " (Auffüllbereich)";
   return text;
 }
 
