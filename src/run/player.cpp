@@ -150,33 +150,31 @@ const Step* Player::NextStep() const {
 
 void Player::TakeGrantedStep(Counts target) {
   if (stepsGranted_ == 0 || clock_.Rate() != 0) return;
-  if (const Step* again = shown_.NextTakenBack(); again != nullptr) {
-    // Shown again up to the next step that counts, with what shares its counts.
-    --stepsGranted_;
-    int64_t steps = again->after.Steps();
-    if (steps <= shownCounts_.Steps()) steps = shownCounts_.Steps() + 1;
-    clock_.DueUpTo(steps);
-    return;
-  }
-  const size_t next = NextOperation();
-  const bool operationLeft = next < batch_.steps.size();
   // With nothing left to show, the playback has caught up and the algorithm goes on to its
   // next yield point: the step waits for the operations it logs there.
-  if (!operationLeft && shownCounts_.Steps() >= target.Steps()) return;
+  if (!OperationLeft() && shownCounts_.Steps() >= target.Steps()) return;
   --stepsGranted_;
-  clock_.DueUpTo(operationLeft ? batch_.steps[next].after.Steps() : target.Steps());
+  clock_.DueUpTo(NextOperationCounts(target).Steps());
+}
+
+bool Player::OperationLeft() const {
+  return shown_.StepsBack() > 0 || NextOperation() < batch_.steps.size();
+}
+
+Counts Player::NextOperationCounts(Counts target) const {
+  // A step taken back and not shown again comes first; the first of them is the step that
+  // counts, the silent ones before it were not taken back.
+  if (const Step* again = shown_.NextTakenBack(); again != nullptr) return again->after;
+  const size_t next = NextOperation();
+  return next < batch_.steps.size() ? batch_.steps[next].after : target;
 }
 
 uint32_t Player::MillisecondsToWait(uint32_t now, Counts target) const {
-  const size_t next = NextOperation();
-  const int64_t steps =
-      next < batch_.steps.size() ? batch_.steps[next].after.Steps() : target.Steps();
-  return clock_.MillisecondsUntil(steps, now);
+  return clock_.MillisecondsUntil(NextOperationCounts(target).Steps(), now);
 }
 
 Counts Player::CountsAt(int64_t due, Counts target) const {
-  const size_t index = NextOperation();
-  const Counts next = index < batch_.steps.size() ? batch_.steps[index].after : target;
+  const Counts next = NextOperationCounts(target);
   const int64_t compared = std::max<int64_t>(due - shownCounts_.Steps(), 0);
   return {std::min(next.vergleiche, shownCounts_.vergleiche + compared), shownCounts_.tauschungen};
 }
