@@ -22,6 +22,8 @@ void Player::Begin(Counts now, uint32_t tick, const bool& stop, bool told) {
   shown_.Begin(plotted_, now);
   shownCounts_ = now;
   figuresShown_ = false;
+  // A run that waits at "Pause" before its first step says so.
+  Explain();
 }
 
 void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
