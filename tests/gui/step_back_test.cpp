@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/window_run_host.h"
@@ -46,9 +47,8 @@ class StepBack : public WindowTest {
   // before, so that the figures of the one before are on the screen; then lets the run end at
   // full tempo.
   void Script(std::vector<std::function<void()>> actions) {
-    size_t next = 0;
-    int64_t sinceAction = 0;
-    duringWait = [&, actions](int64_t) {
+    duringWait = [this, actions = std::move(actions), next = size_t{0},
+                  sinceAction = 0](int64_t) mutable {
       if (++sinceAction < 3) return;
       sinceAction = 0;
       if (next < actions.size()) {
