@@ -43,7 +43,7 @@ void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
     const int64_t due = clock_.DueStep(now);
     Rebind(screen);
     bool shown = false;
-    for (const Step* step = NextStep(); step != nullptr && step->after.Steps() <= due;
+    for (const Step* step = NextStep(); step != nullptr && DueAt(*step, target) <= due;
          step = NextStep()) {
       if (shown_.StepsBack() > 0) {
         ShowAgain(screen);
@@ -160,15 +160,20 @@ void Player::TakeGrantedStep(Counts target) {
 }
 
 bool Player::OperationLeft() const {
-  return shown_.StepsBack() > 0 || NextOperation() < batch_.steps.size();
+  return shown_.NextTakenBackOperation() != nullptr || NextOperation() < batch_.steps.size();
 }
 
 Counts Player::NextOperationCounts(Counts target) const {
-  // A step taken back and not shown again comes first; the first of them is the step that
-  // counts, the silent ones before it were not taken back.
-  if (const Step* again = shown_.NextTakenBack(); again != nullptr) return again->after;
+  // The steps taken back and not shown again come first.
+  if (const Step* again = shown_.NextTakenBackOperation(); again != nullptr) return again->after;
   const size_t next = NextOperation();
   return next < batch_.steps.size() ? batch_.steps[next].after : target;
+}
+
+int64_t Player::DueAt(const Step& step, Counts target) const {
+  // A silent step goes with the operation after it: the markers and variables it tells are those
+  // of that operation, not of the one shown before it.
+  return step.Silent() ? NextOperationCounts(target).Steps() : step.after.Steps();
 }
 
 uint32_t Player::MillisecondsToWait(uint32_t now, Counts target) const {

@@ -109,6 +109,8 @@ class Player {
   bool OperationLeft() const;
   // The counts after the next operation to show, or `target` when none is left.
   Counts NextOperationCounts(Counts target) const;
+  // The steps due by which `step` is shown.
+  int64_t DueAt(const Step& step, Counts target) const;
   // The counts whose time has come: the comparisons before the next operation climb evenly.
   Counts CountsAt(int64_t due, Counts target) const;
   // Lets a granted step fall due at "Pause".

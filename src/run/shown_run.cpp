@@ -69,13 +69,24 @@ const Step* ShownRun::LastOperation() const {
 }
 
 bool ShownRun::BackOneStep() {
-  const Step* current = Current();
-  if (current == nullptr) return false;
-  const int64_t steps = current->after.Steps();
-  if (history_.front().after.Steps() >= steps) return false;
-  while (Current() != nullptr && Current()->after.Steps() == steps)
+  const Step* last = LastOperation();
+  if (last == nullptr) return false;
+  const int64_t steps = last->after.Steps();
+  // Back to an operation with fewer counts, which must be kept: the first one shown stays.
+  const auto earlier = [steps](const Step& step) {
+    return !step.Silent() && step.after.Steps() < steps;
+  };
+  const auto shownEnd = history_.end() - static_cast<std::ptrdiff_t>(back_);
+  if (std::find_if(history_.begin(), shownEnd, earlier) == shownEnd) return false;
+  while (!earlier(*Current()))
     Back();
   return true;
+}
+
+const Step* ShownRun::NextTakenBackOperation() const {
+  for (size_t index = history_.size() - back_; index < history_.size(); ++index)
+    if (!history_[index].Silent()) return &history_[index];
+  return nullptr;
 }
 
 bool ShownRun::Back() {

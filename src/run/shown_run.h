@@ -39,14 +39,16 @@ class ShownRun {
   bool Back();
   // Shows the step taken back last again. False when none is taken back.
   bool Forward();
-  // Takes back the last step shown that counts, with the silent steps and redraws that share its
-  // counts: the screen then shows the state after the counted step before it. False when no
-  // step kept has fewer counts, so that the first one stays.
+  // Takes back the last step shown that counts, with the redraws that share its counts and the
+  // silent steps that go with it (those before it, which it shows, and any after it): the screen
+  // then shows the counted step before it, as it showed it. False when no step kept has fewer
+  // counts, so that the first one stays.
   bool BackOneStep();
   // The step last shown, or null before the first.
   const Step* Current() const;
-  // The step Forward would show, or null.
+  // The step Forward would show, or null; and the first of those taken back that is not silent.
   const Step* NextTakenBack() const;
+  const Step* NextTakenBackOperation() const;
   // The last step shown that is not silent, or null: the one the screen shows as the step.
   const Step* LastOperation() const;
   // How many steps are taken back now, and how many can be at most.

@@ -164,8 +164,9 @@ TEST(ShownRun, KeepsWhatTheMarkersToldForwardsAndBackwards) {
   }
 }
 
-// A step back takes back a counted step with what shares its counts (the silent steps after it
-// and redraws), so that the screen shows the state after the counted step before it.
+// A step back takes back a counted step with what goes with it (the silent steps before it, any
+// after it, and redraws that share its counts), so that the screen shows the counted step before
+// it as it showed it.
 TEST(ShownRun, GoesBackACountedStepAtATime) {
   ShownRun shown;
   shown.Begin(kStart, {0, 0});
@@ -177,9 +178,10 @@ TEST(ShownRun, GoesBackACountedStepAtATime) {
   ASSERT_TRUE(shown.BackOneStep());
   EXPECT_EQ(shown.CountsShown(), (Counts{1, 0}));
   EXPECT_EQ(shown.Values(), kStart);
-  EXPECT_EQ(shown.Known().pass, 1) << "the marker after the comparison stays";
+  EXPECT_EQ(shown.Known().pass, 0) << "the marker before the exchange went with it";
   EXPECT_EQ(shown.LastOperation()->kind, Step::Kind::kComparison);
-  EXPECT_EQ(shown.NextTakenBack()->kind, Step::Kind::kExchange);
+  EXPECT_EQ(shown.NextTakenBack()->kind, Step::Kind::kMarker);
+  EXPECT_EQ(shown.NextTakenBackOperation()->kind, Step::Kind::kExchange);
   EXPECT_FALSE(shown.BackOneStep()) << "the first counted step stays";
   EXPECT_EQ(shown.CountsShown(), (Counts{1, 0}));
 }
