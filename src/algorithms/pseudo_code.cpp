@@ -24,8 +24,8 @@ struct Row {
 const std::array<Row, kAlgorithms.size()> kCode{{
     {NumberOf("Bitonic-Sort"), {}},
     {NumberOf("B-Sort"), {}},
-    {NumberOf("Bubble-Sort 1"), {}},
-    {NumberOf("Bubble-Sort 2"), {}},
+    {NumberOf("Bubble-Sort 1"), {kBubbleSort1Code, kBubbleSort1Variables}},
+    {NumberOf("Bubble-Sort 2"), {kBubbleSort2Code, kBubbleSort2Variables}},
     {NumberOf("Comb-Sort"), {}},
     {NumberOf("Heapsort (Bottom-Up)"), {}},
     {NumberOf("Heap-Sort"), {}},
