@@ -31,14 +31,14 @@ const std::array<Row, kAlgorithms.size()> kCode{{
     {NumberOf("Heap-Sort"), {}},
     {NumberOf("Insert-Sort (binär)"), {}},
     {NumberOf("Insert-Sort"), {}},
-    {NumberOf("Jump-Sort"), {}},
+    {NumberOf("Jump-Sort"), {kJumpSortCode, kJumpSortVariables}},
     {NumberOf("Oet-Sort"), {}},
     {NumberOf("Quick-Sort"), {}},
-    {NumberOf("Ripple-Sort"), {}},
+    {NumberOf("Ripple-Sort"), {kRippleSortCode, kRippleSortVariables}},
     {NumberOf("Select-Sort"), {}},
-    {NumberOf("Shaker-Sort"), {}},
+    {NumberOf("Shaker-Sort"), {kShakerSortCode, kShakerSortVariables}},
     {NumberOf("Shell-Sort"), {}},
-    {NumberOf("Simple-Sort"), {}},
+    {NumberOf("Simple-Sort"), {kSimpleSortCode, kSimpleSortVariables}},
     {NumberOf("Stooge-Sort"), {}},
 }};
 
