@@ -39,12 +39,14 @@ SORT_ALWAYS_INLINE void BubbleSort1(Run& run) {
         run.Exchange(j - 1, j);
       }
     }
-    // The pass leaves the i - 1 smallest values in front; after the last one the largest value
-    // is left at the end, so that all are final.
-    run.Tell(Marker::kFinal, 1, i < n ? i - 1 : n);
+    // The pass leaves the i - 1 smallest values in front.
+    run.Tell(Marker::kFinal, 1, i - 1);
     run.Tell(Marker::kEvent, static_cast<int32_t>(Event::kPassDone));
     if (run.StoppedAtYieldPoint()) return;
   }
+  // The largest value is left at the end. Told here, not in the last pass: an expression that
+  // picks the last pass out changes how the compiler lays out the instances nobody watches.
+  run.Tell(Marker::kFinal, 1, n);
 }
 
 inline constexpr std::array<std::string_view, 5> kBubbleSort2Code{{
@@ -74,12 +76,13 @@ SORT_ALWAYS_INLINE void BubbleSort2(Run& run) {
         run.Exchange(i, j);
       }
     }
-    // Position i holds the smallest of i..n; after the last pass the largest is left at n.
-    run.Tell(Marker::kFinal, 1, i < n - 1 ? i : n);
+    run.Tell(Marker::kFinal, 1, i);
     run.Tell(Marker::kEvent, static_cast<int32_t>(Event::kPassDone));
     if (run.StoppedAtYieldPoint()) return;
     // The fixed position's mark, which the erasures of its partners may have notched.
     run.Line(5);
     run.Redraw(i);
   }
+  // The largest value is left at n.
+  run.Tell(Marker::kFinal, 1, n);
 }

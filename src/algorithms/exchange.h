@@ -52,11 +52,14 @@ SORT_ALWAYS_INLINE void JumpSort(Run& run) {
     // of the pass's largest value, and it still counts as an exchange.
     run.Line(7);
     run.Exchange(m, b);
-    // Position b holds the largest of 1..b; after the last pass the smallest is left at 1.
-    run.Tell(Marker::kFinal, b > 2 ? b : 1, n);
+    // Position b holds the largest of 1..b.
+    run.Tell(Marker::kFinal, b, n);
     run.Tell(Marker::kEvent, static_cast<int32_t>(Event::kPassDone));
     if (run.StoppedAtYieldPoint()) return;
   }
+  // The smallest value is left at 1. Told here, not in the last pass: an expression that picks
+  // the last pass out changes how the compiler lays out the instances nobody watches.
+  run.Tell(Marker::kFinal, 1, n);
 }
 
 inline constexpr std::array<std::string_view, 4> kRippleSortCode{{
@@ -121,11 +124,13 @@ SORT_ALWAYS_INLINE void SimpleSort(Run& run, int32_t lo, int32_t hi) {
         run.Exchange(j, b);
       }
     }
-    // Position b holds the largest of lo..b; after the last pass the smallest is left at lo.
-    run.Tell(Marker::kFinal, b > lo + 1 ? b : lo, hi);
+    // Position b holds the largest of lo..b.
+    run.Tell(Marker::kFinal, b, hi);
     run.Tell(Marker::kEvent, static_cast<int32_t>(Event::kPassDone));
     if (run.StoppedAtYieldPoint()) return;
   }
+  // The smallest value is left at lo.
+  run.Tell(Marker::kFinal, lo, hi);
 }
 
 template <ElementOperations Run>

@@ -19,76 +19,93 @@ class BubbleExplained : public ::testing::TestWithParam<ExplainedExample> {};
 
 TEST_P(BubbleExplained, TellsEveryStepWithItsLine) {
   const ToldRun told = TellRun(GetParam().verfahren, GetParam().values);
-  EXPECT_EQ(told.steps, GetParam().steps);
+  EXPECT_EQ(Table(told.steps), Table(GetParam().steps));
   EXPECT_TRUE(told.namesOnlyItsCode);
 }
 
 TEST_P(BubbleExplained, CaptionsEveryStepAndPhase) {
-  EXPECT_EQ(TellRun(GetParam().verfahren, GetParam().values).captions, GetParam().captions);
+  const ToldRun told = TellRun(GetParam().verfahren, GetParam().values);
+  EXPECT_EQ(Table(told.captions), Table(GetParam().captions));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bubble, BubbleExplained,
-    ::testing::Values(
-        // The smallest value of the tail goes down to the front.
-        ExplainedExample{"BubbleSort1",
-                         NumberOf("Bubble-Sort 1"),
-                         {3, 1, 2},
-                         {
-                             "1: pass 1",
-                             "1: i = 2",
-                             "2: j = 3",
-                             "3: compare 2 3",
-                             "2: j = 2",
-                             "3: compare 1 2",
-                             "4: exchange 1 2",
-                             "4: final 1..1",
-                             "4: pass done",
-                             "4: yield point",
-                             "1: pass 2",
-                             "1: i = 3",
-                             "2: j = 3",
-                             "3: compare 2 3",
-                             "4: exchange 2 3",
-                             "4: final 1..3",
-                             "4: pass done",
-                             "4: yield point",
-                         },
-                         {
-                             "Durchgang 1",
-                             "Vergleich: feld[2] = 1 mit feld[3] = 2",
-                             "Vergleich: feld[1] = 3 mit feld[2] = 1",
-                             "Tausch: feld[1] = 3 ↔ feld[2] = 1",
-                             "Durchgang 2",
-                             "Vergleich: feld[2] = 3 mit feld[3] = 2",
-                             "Tausch: feld[2] = 3 ↔ feld[3] = 2",
-                         }},
-        // The fixed position takes every smaller value it meets, and its mark is drawn anew.
-        ExplainedExample{
-            "BubbleSort2",
-            NumberOf("Bubble-Sort 2"),
-            {2, 3, 1},
-            {
-                "1: pass 1",     "1: i = 1",       "2: j = 2",        "3: compare 1 2",
-                "2: j = 3",      "3: compare 1 3", "4: exchange 1 3", "4: final 1..1",
-                "4: pass done",  "4: yield point", "5: redraw 1",     "1: pass 2",
-                "1: i = 2",      "2: j = 3",       "3: compare 2 3",  "4: exchange 2 3",
-                "4: final 1..3", "4: pass done",   "4: yield point",  "5: redraw 2",
-            },
-            {
-                "Durchgang 1",
-                "Vergleich: feld[2] = 3 mit der festen Stelle feld[1] = 2",
-                "Vergleich: feld[3] = 1 mit der festen Stelle feld[1] = 2",
-                "Tausch: feld[1] = 2 ↔ feld[3] = 1",
-                "Neu gezeichnet: feld[1]",
-                "Durchgang 2",
-                "Vergleich: feld[3] = 2 mit der festen Stelle feld[2] = 3",
-                "Tausch: feld[2] = 3 ↔ feld[3] = 2",
-                "Neu gezeichnet: feld[2]",
-            }}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The smallest value of the tail goes down to the front.
+const ExplainedExample kBubbleSort1{"BubbleSort1",
+                                    NumberOf("Bubble-Sort 1"),
+                                    {3, 1, 2},
+                                    R"(
+1: pass 1
+1: i = 2
+2: j = 3
+3: compare 2 3
+2: j = 2
+3: compare 1 2
+4: exchange 1 2
+4: final 1..1
+4: pass done
+4: yield point
+1: pass 2
+1: i = 3
+2: j = 3
+3: compare 2 3
+4: exchange 2 3
+4: final 1..2
+4: pass done
+4: yield point
+4: final 1..3
+)",
+                                    R"(
+Durchgang 1
+Vergleich: feld[2] = 1 mit feld[3] = 2
+Vergleich: feld[1] = 3 mit feld[2] = 1
+Tausch: feld[1] = 3 ↔ feld[2] = 1
+Durchgang 2
+Vergleich: feld[2] = 3 mit feld[3] = 2
+Tausch: feld[2] = 3 ↔ feld[3] = 2
+)"};
 
-// What the markers say is final or in order holds for the values shown when they are told.
+// The fixed position takes every smaller value it meets, and its mark is drawn anew.
+const ExplainedExample kBubbleSort2{"BubbleSort2",
+                                    NumberOf("Bubble-Sort 2"),
+                                    {2, 3, 1},
+                                    R"(
+1: pass 1
+1: i = 1
+2: j = 2
+3: compare 1 2
+2: j = 3
+3: compare 1 3
+4: exchange 1 3
+4: final 1..1
+4: pass done
+4: yield point
+5: redraw 1
+1: pass 2
+1: i = 2
+2: j = 3
+3: compare 2 3
+4: exchange 2 3
+4: final 1..2
+4: pass done
+4: yield point
+5: redraw 2
+5: final 1..3
+)",
+                                    R"(
+Durchgang 1
+Vergleich: feld[2] = 3 mit der festen Stelle feld[1] = 2
+Vergleich: feld[3] = 1 mit der festen Stelle feld[1] = 2
+Tausch: feld[1] = 2 ↔ feld[3] = 1
+Neu gezeichnet: feld[1]
+Durchgang 2
+Vergleich: feld[3] = 2 mit der festen Stelle feld[2] = 3
+Tausch: feld[2] = 3 ↔ feld[3] = 2
+Neu gezeichnet: feld[2]
+)"};
+
+INSTANTIATE_TEST_SUITE_P(Bubble, BubbleExplained, ::testing::Values(kBubbleSort1, kBubbleSort2),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the markers say is final holds for the values shown when they are told.
 class BubbleClaims : public ::testing::TestWithParam<std::tuple<int32_t, ValueList>> {};
 
 TEST_P(BubbleClaims, ClaimNoMoreThanTheValuesShow) {

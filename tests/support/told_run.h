@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/value_set.h"
@@ -123,14 +124,29 @@ inline ToldRun TellRun(int32_t verfahren, const ValueList& list) {
   return told;
 }
 
-// An algorithm on a few values with what its watched run tells, written out by hand.
+// An algorithm on a few values with what its watched run tells, written out by hand: the steps
+// and the captions as tables of one entry a line, each starting with a line break.
 struct ExplainedExample {
   const char* name;
   int32_t verfahren;
   ValueList values;
-  std::vector<std::string> steps;
-  std::vector<std::string> captions;
+  const char* steps;
+  const char* captions;
 };
+
+// A table as text, an entry a line, so that a failure shows the lines that differ.
+inline std::string Table(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries)
+    text += entry + "\n";
+  return text;
+}
+
+// A table written out by hand, without the line break it starts with.
+inline std::string Table(std::string_view written) {
+  if (written.starts_with('\n')) written.remove_prefix(1);
+  return std::string(written);
+}
 
 inline void PrintTo(const ExplainedExample& e, std::ostream* os) {
   *os << e.name;
