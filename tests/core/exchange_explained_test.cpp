@@ -115,14 +115,14 @@ const ExplainedExample kRippleSort{"RippleSort",
 )",
                                    R"(
 Durchgang 1
-Vergleich: feld[1] = 2 mit der festen Stelle feld[1] = 2
+Vergleich: feld[1] = 2 mit sich selbst
 Tausch: feld[1] = 2 mit sich selbst
 Vergleich: feld[2] = 3 mit der festen Stelle feld[1] = 2
 Tausch: feld[1] = 2 ↔ feld[2] = 3
 Durchgang 2
 Vergleich: feld[1] = 3 mit der festen Stelle feld[2] = 2
 Tausch: feld[2] = 2 ↔ feld[1] = 3
-Vergleich: feld[2] = 3 mit der festen Stelle feld[2] = 3
+Vergleich: feld[2] = 3 mit sich selbst
 Tausch: feld[2] = 3 mit sich selbst
 Durchgang 3
 Vergleich: feld[1] = 2 mit der festen Stelle feld[3] = 1

@@ -25,6 +25,8 @@ TEST(StepCaption, SaysWhatEachKindOfStepDid) {
   const Case cases[] = {
       {Step::Compared({1, 2, Comparison::kNone, Role::kMinimum, Role::kScan}, {}),
        "Vergleich: feld[2] = 45 mit dem Minimum feld[1] = 312"},
+      {Step::Compared({2, 2, Comparison::kNone, Role::kFixed, Role::kScan}, {}),
+       "Vergleich: feld[2] = 45 mit sich selbst"},
       {Step::Compared({3, 4, Comparison::kNone}, {}),
        "Vergleich: feld[3] = 9050 mit feld[4] = 4711"},
       {Step::Compared({2, Comparison::kNone, 4711, Role::kScan, Role::kHeld}, {}),
