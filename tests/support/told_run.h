@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/value_set.h"
@@ -147,4 +151,87 @@ inline void ExpectRows(const std::vector<std::string>& told,
   EXPECT_EQ(told.size(), expected.size());
   for (size_t k = common; k < told.size(); ++k)
     ADD_FAILURE() << "row " << k << " told beyond those expected: " << told[k];
+}
+
+// The value of the variable named `name` in the pseudo-code `code` as the markers told it so far,
+// or Step::kNone when the code names no such variable or none was told.
+inline int32_t ToldVariable(const Insight& known, const PseudoCode& code, std::string_view name) {
+  for (size_t k = 0; k < code.variables.size() && k < Insight::kVariables; ++k)
+    if (code.variables[k] == name) return known.variables[k];
+  return Step::kNone;
+}
+
+// Which lines of an algorithm's pseudo-code make which kind of step, and what its variables
+// must say at each of its comparisons.
+struct StepLines {
+  std::string name;
+  int32_t verfahren;
+  std::set<uint16_t> comparisons;
+  // Placements from another position, and from the hand.
+  std::set<uint16_t> moves;
+  std::set<uint16_t> placements;
+  std::set<uint16_t> exchanges;
+  std::set<uint16_t> takes;
+  std::set<uint16_t> counts;
+  // Empty when the comparison `step` agrees with what the markers told before it (`known`, the
+  // values `values` as shown, read through `code`); otherwise what disagrees.
+  std::function<std::string(const Step& step, const Insight& known, const sfeld& values,
+                            const PseudoCode& code)>
+      agrees;
+};
+
+inline void PrintTo(const StepLines& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The lines that make steps of `step`'s kind.
+inline const std::set<uint16_t>& LinesOfKind(const StepLines& c, const Step& step) {
+  static const std::set<uint16_t> none;
+  switch (step.kind) {
+    case Step::Kind::kComparison:
+      return c.comparisons;
+    case Step::Kind::kPlacement:
+      return step.other == Step::kNone ? c.placements : c.moves;
+    case Step::Kind::kExchange:
+      return c.exchanges;
+    case Step::Kind::kTake:
+      return c.takes;
+    case Step::Kind::kCount:
+      return c.counts;
+    default:
+      return none;
+  }
+}
+
+// Runs c's algorithm on `input` and checks every step that counts or takes against c's lines,
+// every comparison against c's `agrees`, and every variable told against the code's list.
+inline void ExpectStepsFromTheirLines(const StepLines& c, const ValueList& input) {
+  sfeld values(kFeldLength, 0);
+  std::copy(input.begin(), input.end(), values.begin() + 1);
+  const sfeld start = values;
+  const RecordedRun recorded = RecordRun(c.verfahren, values, static_cast<int32_t>(input.size()));
+  const PseudoCode code = PseudoCodeOf(c.verfahren);
+  ASSERT_FALSE(code.Empty());
+  ShownRun shown;
+  shown.Begin(start, {});
+  size_t index = 0;
+  for (const Step& step : recorded.steps.steps) {
+    const Insight before = shown.Known();
+    shown.Show(step, step.kind == Step::Kind::kRepaint
+                         ? &recorded.steps.snapshots[static_cast<size_t>(step.at)]
+                         : nullptr);
+    if (step.kind == Step::Kind::kMarker) {
+      if (step.MarkerKind() == Marker::kVariable) {
+        EXPECT_LT(static_cast<size_t>(step.at), code.variables.size()) << "step " << index;
+      }
+    } else {
+      EXPECT_TRUE(LinesOfKind(c, step).contains(step.line))
+          << "step " << index << " of kind " << static_cast<int>(step.kind) << " from line "
+          << step.line << ": " << code.Line(step.line);
+    }
+    if (step.kind == Step::Kind::kComparison) {
+      EXPECT_EQ(c.agrees(step, before, shown.Values(), code), "") << "step " << index;
+    }
+    ++index;
+  }
 }
