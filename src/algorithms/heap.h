@@ -16,32 +16,32 @@
 // numbered by their place.
 struct HeapSortCode {
   static constexpr std::array<std::string_view, 26> kLines{
-      "l := n div 2 + 1",                                  // 1
-      "r := n",                                            // 2
-      "solange l > 1",                                     // 3
-      "  l := l - 1",                                      // 4
-      "  versickern(l, r)",                                // 5
-      "Ende",                                              // 6
-      "solange r > 1",                                     // 7
-      "  tausche feld[1] und feld[r]",                     // 8
-      "  r := r - 1",                                      // 9
-      "  versickern(l, r)",                                // 10
-      "Ende",                                              // 11
-      "prozedur versickern(l, r)",                         // 12
-      "  i := l",                                          // 13
-      "  j := 2 * i",                                      // 14
-      "  x := feld[i]",                                    // 15
-      "  solange j ≤ r",                                   // 16
-      "    wenn j < r dann",                               // 17
-      "      wenn feld[j] < feld[j + 1] dann j := j + 1",  // 18
-      "    Ende",                                          // 19
-      "    wenn feld[j] ≤ x dann verlasse die Schleife",   // 20
-      "    feld[i] := feld[j]",                            // 21
-      "    i := j",                                        // 22
-      "    j := 2 * i",                                    // 23
-      "  Ende",                                            // 24
-      "  feld[i] := x",                                    // 25
-      "Ende",                                              // 26
+      "l := n div 2 + 1",                                             // 1
+      "r := n",                                                       // 2
+      "solange l > 1",                                                // 3
+      "  l := l - 1",                                                 // 4
+      "  versickern(l, r)",                                           // 5
+      "Ende",                                                         // 6
+      "solange r > 1",                                                // 7
+      "  tausche feld[1] und feld[r]",                                // 8
+      "  r := r - 1",                                                 // 9
+      "  versickern(l, r)",                                           // 10
+      "Ende",                                                         // 11
+      "prozedur versickern(l, r)",                                    // 12
+      "  i := l",                                                     // 13
+      "  j := 2 * i",                                                 // 14
+      "  x := feld[i]",                                               // 15
+      "  solange j ≤ r",                                              // 16
+      "    wenn j < r dann",                                          // 17
+      "      wenn feld[j] < feld[j + 1] dann j := j + 1  { zählt }",  // 18
+      "    Ende",                                                     // 19
+      "    wenn feld[j] ≤ x dann verlasse die Schleife  { zählt }",   // 20
+      "    feld[i] := feld[j]",                                       // 21
+      "    i := j",                                                   // 22
+      "    j := 2 * i",                                               // 23
+      "  Ende",                                                       // 24
+      "  feld[i] := x",                                               // 25
+      "Ende",                                                         // 26
   };
   static constexpr std::array<std::string_view, 5> kVariables{"l", "r", "i", "j", "x"};
   enum Variable : int32_t { kL, kR, kI, kJ, kX };
@@ -117,33 +117,37 @@ SORT_ALWAYS_INLINE void HeapSort(Run& run) {
 // Heapsort (Bottom-Up)'s pseudo-code, its sift written out after it, and the variables a watched
 // run tells.
 struct HeapSortBottomUpCode {
-  static constexpr std::array<std::string_view, 26> kLines{
-      "für k := n div 2 abwärts bis 1",                                               // 1
-      "  versickern(k, n)",                                                           // 2
-      "Ende",                                                                         // 3
-      "für k := n abwärts bis 2",                                                     // 4
-      "  tausche feld[1] und feld[k]",                                                // 5
-      "  versickern(1, k - 1)",                                                       // 6
-      "Ende",                                                                         // 7
-      "prozedur versickern(l, r)",                                                    // 8
-      "  j := l",                                                                     // 9
-      "  solange 2 * j < r",                                                          // 10
-      "    wenn feld[2 * j] > feld[2 * j + 1] dann j := 2 * j sonst j := 2 * j + 1",  // 11
-      "  Ende",                                                                       // 12
-      "  wenn 2 * j = r dann j := r",                                                 // 13
-      "  solange feld[l] > feld[j]  { zählt nur, wenn wahr }",                        // 14
-      "    j := j div 2",                                                             // 15
-      "  Ende",                                                                       // 16
-      "  x := feld[j]",                                                               // 17
-      "  feld[j] := feld[l]",                                                         // 18
-      "  j := j div 2",                                                               // 19
-      "  solange j ≥ l",                                                              // 20
-      "    t := feld[j]",                                                             // 21
-      "    feld[j] := x",                                                             // 22
-      "    x := t",                                                                   // 23
-      "    j := j div 2",                                                             // 24
-      "  Ende",                                                                       // 25
-      "Ende",                                                                         // 26
+  static constexpr std::array<std::string_view, 30> kLines{
+      "für k := n div 2 abwärts bis 1",                          // 1
+      "  versickern(k, n)",                                      // 2
+      "Ende",                                                    // 3
+      "für k := n abwärts bis 2",                                // 4
+      "  tausche feld[1] und feld[k]",                           // 5
+      "  versickern(1, k - 1)",                                  // 6
+      "Ende",                                                    // 7
+      "prozedur versickern(l, r)",                               // 8
+      "  j := l",                                                // 9
+      "  solange 2 * j < r",                                     // 10
+      "    wenn feld[2 * j] > feld[2 * j + 1] dann  { zählt }",  // 11
+      "      j := 2 * j",                                        // 12
+      "    sonst",                                               // 13
+      "      j := 2 * j + 1",                                    // 14
+      "    Ende",                                                // 15
+      "  Ende",                                                  // 16
+      "  wenn 2 * j = r dann j := r",                            // 17
+      "  solange feld[l] > feld[j]  { zählt nur, wenn wahr }",   // 18
+      "    j := j div 2",                                        // 19
+      "  Ende",                                                  // 20
+      "  x := feld[j]",                                          // 21
+      "  feld[j] := feld[l]",                                    // 22
+      "  j := j div 2",                                          // 23
+      "  solange j ≥ l",                                         // 24
+      "    t := feld[j]",                                        // 25
+      "    feld[j] := x",                                        // 26
+      "    x := t",                                              // 27
+      "    j := j div 2",                                        // 28
+      "  Ende",                                                  // 29
+      "Ende",                                                    // 30
   };
   static constexpr std::array<std::string_view, 6> kVariables{"k", "l", "r", "j", "x", "t"};
   enum Variable : int32_t { kK, kL, kR, kJ, kX, kT };
@@ -170,22 +174,22 @@ SORT_ALWAYS_INLINE void SiftDownBottomUp(Run& run, int32_t l, int32_t r) {
   }
   // The comparison that ends the climb is not counted; at j = l it ends at the latest.
   while (run.feld[l] > run.feld[j]) {
-    run.Line(14);
+    run.Line(18);
     run.Compared(l, j, Role::kRoot, Role::kPath);
     j /= 2;
     run.Tell(Marker::kVariable, Code::kJ, j);
   }
-  run.Line(17);
+  run.Line(21);
   int32_t x = run.Take(j);
   run.Tell(Marker::kVariable, Code::kX, x);
-  run.Line(18);
+  run.Line(22);
   run.Move(j, l);
   for (j /= 2; j >= l; j /= 2) {
     run.Tell(Marker::kVariable, Code::kJ, j);
-    run.Line(21);
+    run.Line(25);
     const int32_t t = run.Take(j);
     run.Tell(Marker::kVariable, Code::kT, t);
-    run.Line(22);
+    run.Line(26);
     run.Place(j, x);
     x = t;
     run.Tell(Marker::kVariable, Code::kX, x);
