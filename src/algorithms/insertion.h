@@ -36,6 +36,8 @@ SORT_ALWAYS_INLINE void InsertSort(Run& run) {
   const int32_t n = run.anzahl;
   for (int32_t i = 2; i <= n; ++i) {
     run.Tell(Marker::kPass, i - 1);
+    // The part the held value goes into, which its line spans.
+    run.Tell(Marker::kOrdered, 1, i - 1);
     run.Tell(Marker::kVariable, Code::kI, i);
     run.Line(2);
     const int32_t x = run.Take(i);

@@ -43,6 +43,7 @@ TEST_P(InsertionExplained, TellsEveryStepWithItsLineAndWhatItKnows) {
 // Two insertions: 1 goes in front of 3 and stops at the sentinel, 2 goes between 1 and 3.
 const ToldCase kToldInsertSort{"InsertSort_3_1_2", kInsertSort, {3, 1, 2}, {
     "pass 1 » Durchgang 1",
+    "ordered 1..1",
     "i = 2",
     "2 | take feld[2] = 1",
     "x = 1",
@@ -56,6 +57,7 @@ const ToldCase kToldInsertSort{"InsertSort_3_1_2", kInsertSort, {3, 1, 2}, {
     "event PassDone",
     "yield",
     "pass 2 » Durchgang 2",
+    "ordered 1..2",
     "i = 3",
     "2 | take feld[3] = 2",
     "x = 2",
