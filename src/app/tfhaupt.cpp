@@ -89,6 +89,8 @@ void Tfhaupt::BuildMenu() {
   M1 = MM1->addAction(QStringLiteral("Ende"));
   M1->setShortcut(QKeySequence(Qt::Key_Escape));
   M1->setShortcutContext(Qt::WindowShortcut);
+  // A held Esc stops a run with its press; its repeats must not quit the program after that.
+  M1->setAutoRepeat(false);
   M2 = MM1->addAction(QStringLiteral("Messreihe"));
   M2->setShortcut(QKeySequence(Qt::Key_F5));
   M2->setShortcutContext(Qt::WindowShortcut);
