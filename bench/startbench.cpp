@@ -12,8 +12,8 @@
 
 int main(int argc, char** argv) {
   RaiseStackLimit();
-  SetUpScaling();
   QtCommandLine commandLine(argc > 0 ? argv[0] : nullptr);
+  SetUpScaling(commandLine.Count(), commandLine.Arguments());
   QApplication app(commandLine.Count(), commandLine.Arguments());
   SetUpApplication();
   Tfhaupt fhaupt;
