@@ -258,7 +258,8 @@ void Tfhaupt::SizeAndCentre() {
   resize(kClientWidth, kClientHeight + MM1->sizeHint().height());
   setMinimumSize(size());
   MM1->installEventFilter(this);
-  new ScreenCentring(*this);
+  auto* centring = new ScreenCentring(*this);
+  centring->onRoom = [this](const QSize& room) { FitIntoRoom(room); };
 }
 
 void Tfhaupt::showEvent(QShowEvent* event) {
@@ -277,10 +278,20 @@ void Tfhaupt::FitClientArea() {
   // The menu bar's height is the style's and the platform's, settled only once the window is
   // laid out on its screen (on Windows a pixel taller than the bar's hint before), and it must
   // not take rows from the plot. A window at its smallest stays so; a larger one keeps its size.
-  const int fittedHeight = kClientHeight + MM1->height();
-  const bool atSmallest = height() == minimumHeight();
-  setMinimumSize(kClientWidth, fittedHeight);
-  if (atSmallest) resize(width(), fittedHeight);
+  // On a screen too small for it the plot takes the rows and columns that the room lacks.
+  const QSize smallest = QSize(kClientWidth, kClientHeight + MM1->height()).boundedTo(room_);
+  const QSize wasSmallest = minimumSize();
+  setMinimumSize(smallest);
+  QSize fitted = size();
+  if (width() == wasSmallest.width()) fitted.setWidth(smallest.width());
+  if (height() == wasSmallest.height()) fitted.setHeight(smallest.height());
+  fitted = fitted.boundedTo(room_);
+  if (fitted != size()) resize(fitted);
+}
+
+void Tfhaupt::FitIntoRoom(const QSize& room) {
+  room_ = room;
+  FitClientArea();
 }
 
 void Tfhaupt::paintEvent(QPaintEvent* event) {
