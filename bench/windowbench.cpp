@@ -69,10 +69,10 @@ int Run(Tfhaupt& window, int verfahren, int arrangement, int count, int stopAfte
 
 int main(int argc, char** argv) {
   RaiseStackLimit();
+  SetUpScaling();
   // The benchmark's own arguments are not Qt's, and the window starts as the program's does.
   QtCommandLine commandLine(argv[0]);
-  SetUpScaling(commandLine.Count(), commandLine.Arguments());
-  QApplication app(commandLine.Count(), commandLine.Arguments());
+  const auto application = MakeApplication(commandLine.Count(), commandLine.Arguments());
   SetUpApplication();
   const std::string mode = argc > 1 ? argv[1] : "";
   Tfhaupt window;

@@ -9,12 +9,12 @@
 int main(int argc, char** argv) {
   // The recursive sorts nest deeply on this thread; the limit must be raised before it grows.
   RaiseStackLimit();
+  SetUpScaling();
   // Qt sees the program's name alone: nothing on the command line changes the window.
   QtCommandLine commandLine(argc > 0 ? argv[0] : nullptr);
-  SetUpScaling(commandLine.Count(), commandLine.Arguments());
   int exitCode = 0;
   {
-    QApplication app(commandLine.Count(), commandLine.Arguments());
+    const auto application = MakeApplication(commandLine.Count(), commandLine.Arguments());
     SetUpApplication();
     Tfhaupt fhaupt;
     fhaupt.show();

@@ -4,10 +4,17 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "app/screen_scales.h"
+
+void SetUpScaling() {
+  // Qt's default passes fractional ratios through, which would spread a pixel of the plot over
+  // parts of device pixels and blur it.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
 
 namespace {
 
@@ -18,36 +25,36 @@ bool ScalesAreTheUsers() {
          qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING");
 }
 
-// Each screen's rounded factor, and the one the window fits at. Only an application object knows
-// the screens, and Qt takes screens' factors only before its application object exists: this one
-// is made to ask and ends before the program's own is made.
-void AskTheScreens(int argc, char** argv, std::vector<int>& rounded, std::vector<int>& fitting) {
-  // The application object takes its options out of the arguments, which the program's own
-  // application object must still find.
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.push_back(nullptr);
-  int count = argc;
-  const QGuiApplication probe(count, arguments.data());
+// What the screens of the application object in being need to hold the window.
+ScaleOverride OverrideForTheScreens() {
+  std::vector<int> rounded;
+  std::vector<int> fitting;
   for (const QScreen* screen : QGuiApplication::screens()) {
     const qreal ratio = screen->devicePixelRatio();
     const QSizeF available = QSizeF(screen->availableGeometry().size()) * ratio;
     rounded.push_back(static_cast<int>(std::lround(ratio)));
     fitting.push_back(LargestFittingFactor(rounded.back(), available.toSize()));
   }
+  return OverrideFor(rounded, fitting);
 }
 
 }  // namespace
 
-void SetUpScaling(int argc, char** argv) {
-  // Qt's default passes fractional ratios through, which would spread a pixel of the plot over
-  // parts of device pixels and blur it.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  if (ScalesAreTheUsers()) return;
-  std::vector<int> rounded;
-  std::vector<int> fitting;
-  AskTheScreens(argc, argv, rounded, fitting);
-  for (const ScaleOverride::Variable& variable : OverrideFor(rounded, fitting).variables)
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  // The application object takes its options out of the arguments; a second one needs them too.
+  const std::vector<char*> given(argv, argv + argc);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  if (ScalesAreTheUsers()) return application;
+  const ScaleOverride override = OverrideForTheScreens();
+  if (override.variables.empty()) return application;
+  // Only an application object knows the screens, and Qt takes their factors only before one
+  // exists: it is made again, which costs the second start of the platform only here.
+  application.reset();
+  for (const ScaleOverride::Variable& variable : override.variables)
     qputenv(variable.name, variable.value);
+  std::ranges::copy(given, argv);
+  argc = static_cast<int>(given.size());
+  return std::make_unique<QApplication>(argc, argv);
 }
 
 QtCommandLine::QtCommandLine(const char* programName)

@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
   // Qt's offscreen platform with the screens of screens.json, one of each density the tests
   // need. Both settings must be made before the application object exists.
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
+  SetUpScaling();
   UseTheSystemsFontsOffscreen();
-  SetUpScaling(argc, argv);
-  QApplication app(argc, argv);
+  const auto application = MakeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();
 }
