@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/application_setup.h"
 #include "app/utf8_text.h"
@@ -36,6 +37,9 @@ constexpr int kClientHeight = 698;
 constexpr int kLeftPanelWidth = 217;
 const QColor kPanelGrey(240, 240, 240);
 const QColor kNavyText(0, 0, 128);
+// What the arrangements' box can give up to the tempo strip below it and still show its caption
+// and its eight items whole, each as high as its text.
+constexpr int kRowsTheArrangementsSpare = 20;
 
 // Verdana where it is installed, otherwise the nearest sans serif that is. Chosen once, so that
 // each font names one installed family: for a font whose first family is missing, Qt asks the
@@ -249,6 +253,7 @@ void Tfhaupt::Wire() {
   };
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
   Panel4->onResize = [this] { Panel4Resize(); };
+  Panel3->onResize = [this] { KeepTheTempoStripInView(); };
   PB5->onPaint = [this] { PB5Paint(); };
 }
 
@@ -292,6 +297,18 @@ void Tfhaupt::FitClientArea() {
 void Tfhaupt::FitIntoRoom(const QSize& room) {
   room_ = room;
   FitClientArea();
+}
+
+void Tfhaupt::KeepTheTempoStripInView() {
+  // A screen of 768 rows below a taskbar can leave the client area some rows short of the design;
+  // the strip then moves up into the arrangements, whose items share the height left to them.
+  const int raised = std::clamp(kClientHeight - Panel3->height(), 0, kRowsTheArrangementsSpare);
+  const int by = raised - tempoStripRaised_;
+  if (by == 0) return;
+  tempoStripRaised_ = raised;
+  RadioGroup1->resize(RadioGroup1->width(), RadioGroup1->height() - by);
+  for (QWidget* control : std::initializer_list<QWidget*>{Label9, Label10, TrackBar1})
+    control->move(control->x(), control->y() - by);
 }
 
 void Tfhaupt::paintEvent(QPaintEvent* event) {

@@ -108,6 +108,30 @@ TEST_F(Centring, OnAScreenTooShortForItTheWindowFillsItsHeightAndThePlotShrinks)
   EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot());
 }
 
+// As a screen of 768 rows below a taskbar can be, with a title bar instead of the offscreen
+// platform's frame of 4 rows: the client area is some rows short of the design.
+TEST_F(Centring, OnAScreenAFewRowsTooShortTheTempoSliderMovesUpIntoTheArrangements) {
+  QScreen* screen = ScreenNamed("below-taskbar-dpi-096");
+  ASSERT_NE(screen, nullptr);
+  Start(screen);
+  const QRect area = screen->availableGeometry();
+  EXPECT_EQ(window->frameGeometry().height(), area.height());
+  ASSERT_LT(window->Panel3->height(), 698);
+  EXPECT_TRUE(window->Panel3->rect().contains(window->TrackBar1->geometry()));
+  EXPECT_TRUE(area.contains(OnScreen(*window->TrackBar1)));
+  EXPECT_LT(window->RadioGroup1->geometry().bottom(), window->Label9->geometry().top());
+  EXPECT_LT(window->Label9->geometry().bottom(), window->TrackBar1->geometry().top());
+  const int textHeight = window->RadioGroup1->fontMetrics().height();
+  for (int index = 0; index < window->RadioGroup1->Count(); ++index) {
+    const QRect item = window->RadioGroup1->Item(index)->geometry();
+    EXPECT_TRUE(window->RadioGroup1->rect().contains(item)) << index;
+    EXPECT_GE(item.height(), textHeight) << index;
+    if (index > 0) {
+      EXPECT_GT(item.top(), window->RadioGroup1->Item(index - 1)->geometry().bottom()) << index;
+    }
+  }
+}
+
 TEST_F(Centring, TheWindowStaysWhereItIsMovedAfterItIsShown) {
   for (const char* name : kScreens) {
     Start(ScreenNamed(name));
