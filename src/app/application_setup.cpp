@@ -18,11 +18,17 @@ void SetUpScaling() {
 
 namespace {
 
-// Factors the user gives Qt are the user's.
-bool ScalesAreTheUsers() {
-  return qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS") ||
-         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
-         qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING");
+// Whether the factors of the screens are Qt's to choose: factors the user gives Qt are the user's,
+// and on other platforms than these (Wayland, macOS) the window system scales the window itself,
+// by a ratio that Qt's factors would multiply.
+bool QtChoosesTheFactors() {
+  if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS") ||
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
+      qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+    return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
+         platform == QLatin1String("offscreen");
 }
 
 // What the screens of the application object in being need to hold the window.
@@ -44,7 +50,7 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // The application object takes its options out of the arguments; a second one needs them too.
   const std::vector<char*> given(argv, argv + argc);
   auto application = std::make_unique<QApplication>(argc, argv);
-  if (ScalesAreTheUsers()) return application;
+  if (!QtChoosesTheFactors()) return application;
   const ScaleOverride override = OverrideForTheScreens();
   if (override.variables.empty()) return application;
   // Only an application object knows the screens, and Qt takes their factors only before one

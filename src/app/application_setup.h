@@ -18,7 +18,8 @@ void SetUpScaling();
 // would not fit a screen at its rounded factor, that screen scales it by the largest whole factor
 // at which it fits (screen_scales.h): the application object is then made a second time, as Qt
 // takes screens' factors only before one exists. Screen factors that the user gives Qt
-// (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR, QT_ENABLE_HIGHDPI_SCALING) are left as they are.
+// (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR, QT_ENABLE_HIGHDPI_SCALING) are left as they are, and
+// so are those of window systems that scale windows themselves (Wayland, macOS).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 // The command line the application object is given: the program's name alone. The program takes

@@ -37,7 +37,8 @@ class ScreenCentring : public QObject {
   // Owned by `window`.
   explicit ScreenCentring(QWidget& window);
 
-  // The largest size of the window, frame left out, whose frame fits the available area.
+  // Told before each centring: the largest size of the window, frame left out, whose frame fits
+  // the available area.
   std::function<void(const QSize& room)> onRoom;
 
  protected:
