@@ -102,8 +102,14 @@ class Tfhaupt : public QMainWindow {
   void SetTabOrder();
   void Wire();
   void SizeAndCentre();
-  // Keeps the client area under the menu bar at the designed size whatever the bar's height.
+  // Keeps the client area under the menu bar at the designed size whatever the bar's height, as
+  // far as the room on the screen allows.
   void FitClientArea();
+  // The room the window's frame leaves it on its screen: the window is no larger.
+  void FitIntoRoom(const QSize& room);
+  // Keeps the tempo slider whole in a left panel shorter than designed, as far as the
+  // arrangements can give up rows to it.
+  void KeepTheTempoStripInView();
 
   // Once the frame being painted is on the screen: the offsets a run marks by, for the plot just
   // drawn, so that neither the first paint nor a regeneration waits for them and the next run
@@ -124,6 +130,10 @@ class Tfhaupt : public QMainWindow {
   bool runTablesDue_ = false;
   // Runs still inside their algorithm, nested ones included.
   int activeRuns_ = 0;
+  // The largest size whose frame fits the available area of the window's screen.
+  QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  // The rows the tempo strip has moved up into the arrangements' box.
+  int tempoStripRaised_ = 0;
   // The slider's last position other than "Pause", where "Weiter" takes it back to.
   int lastTempo_ = kFullTempo;
   // A run that "Schritt" starts shows its first step; the grant is given once the run has been
