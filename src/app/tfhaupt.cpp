@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/application_setup.h"
+#include "app/explanation/plot_explanation.h"
 #include "app/utf8_text.h"
 #include "app/window_run_host.h"
 #include "data/arrangements.h"
@@ -78,6 +79,7 @@ Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
       [this](uint32_t milliseconds, int64_t comparisons, int64_t moves) {
         ShowFigures(milliseconds, comparisons, moves);
       });
+  BuildExplanation();
   Wire();
   SizeAndCentre();
 }
@@ -218,6 +220,11 @@ void Tfhaupt::BuildTempoControls() {
       {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
   TempoDown->setShortcutContext(Qt::WindowShortcut);
   addAction(TempoDown);
+}
+
+void Tfhaupt::BuildExplanation() {
+  explanation_ = new PlotExplanation(*this, *MM1, *PB5, *runHost_->Watching());
+  runHost_->explanationChanged = [this] { explanation_->Update(); };
 }
 
 void Tfhaupt::SetTabOrder() {
