@@ -295,11 +295,25 @@ TEST_F(Explanation, TheLegendNamesEverythingThePlotShows) {
   for (const QLabel* label : legend->findChildren<QLabel*>())
     if (!label->text().isEmpty()) shown.append(label->text());
   EXPECT_EQ(shown, LegendDialog::Texts());
-  const char* named[] = {"Blaues Quadrat", "Rotes Quadrat",  "Orange Ringe",    "Orange Linie",
-                         "Schwarzer Ring", "Hohles Quadrat", "Grüner Streifen", "Schraffierter",
-                         "Heap, während",  "fertige Heap",   "innerste Aufruf", "Pivot",
-                         "Drittel",        "Bitonic-Sort",   "Shaker-Sort",     "Lücke",
-                         "gesucht",        "Oet-Sort",       "Kasten oben"};
+  const char* named[] = {"Dunkelblaues Quadrat",
+                         "Rotes Quadrat",
+                         "Orange Ringe",
+                         "Orange Linie",
+                         "Schwarzer Ring",
+                         "Hohles Quadrat",
+                         "Grüner Streifen",
+                         "Schraffierter",
+                         "Heap, während",
+                         "fertige Heap",
+                         "innerste Aufruf",
+                         "Pivot",
+                         "Drittel",
+                         "Bitonic-Sort",
+                         "Shaker-Sort",
+                         "Lücke",
+                         "gesucht",
+                         "Oet-Sort",
+                         "Kasten oben"};
   const QString all = shown.join(QLatin1Char('\n'));
   for (const char* name : named)
     EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kInsertSort = NumberOf("Insert-Sort");
 constexpr int32_t kShellSort = NumberOf("Shell-Sort");
 constexpr int32_t kStoogeSort = NumberOf("Stooge-Sort");
 // Oet-Sort's pairs get ticks of their own only where two of them lie this many pixels apart.

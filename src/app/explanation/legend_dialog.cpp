@@ -29,7 +29,8 @@ void MarkSample(QPainter& painter, const QColor& color) {
 }
 
 const std::array<Row, 20> kRows{{
-    {"Blaues Quadrat: ein Wert, seine Stelle von links nach rechts, sein Wert von unten nach oben",
+    {"Dunkelblaues Quadrat: ein Wert, seine Stelle von links nach rechts, sein Wert von unten nach "
+     "oben",
      [](QPainter& p) { MarkSample(p, Navy()); }},
     {"Rotes Quadrat: die Werte der Operation, die gerade gezeigt wird (Tausch, Verschieben, "
      "Einfügen)",
