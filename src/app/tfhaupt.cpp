@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/application_setup.h"
+#include "app/explanation/plot_explanation.h"
 #include "app/utf8_text.h"
 #include "app/window_run_host.h"
 #include "data/arrangements.h"
@@ -82,6 +83,7 @@ Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
       [this](uint32_t milliseconds, int64_t comparisons, int64_t moves) {
         ShowFigures(milliseconds, comparisons, moves);
       });
+  BuildExplanation();
   Wire();
   SizeAndCentre();
 }
@@ -229,6 +231,11 @@ void Tfhaupt::BuildTempoControls() {
       {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
   TempoDown->setShortcutContext(Qt::WindowShortcut);
   addAction(TempoDown);
+}
+
+void Tfhaupt::BuildExplanation() {
+  explanation_ = new PlotExplanation(*this, *MM1, *PB5, *runHost_->Watching());
+  runHost_->explanationChanged = [this] { explanation_->Update(); };
 }
 
 void Tfhaupt::SetTabOrder() {

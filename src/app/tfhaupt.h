@@ -19,6 +19,7 @@ class QPushButton;
 class QSlider;
 class RadioGroup;
 class MessreiheWindow;
+class PlotExplanation;
 class UpDown;
 class WindowRunHost;
 
@@ -86,6 +87,8 @@ class Tfhaupt : public QMainWindow {
   WindowRunHost& RunHostOfPlot() { return *runHost_; }
   // The measuring series' window, or null before its first opening.
   MessreiheWindow* Messreihe() const { return messreihe_; }
+  // What the plot explains of a watched run, with its menu items.
+  PlotExplanation& Explanation() { return *explanation_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +103,8 @@ class Tfhaupt : public QMainWindow {
   void BuildResultLabels();
   void BuildTempoControls();
   void SetTabOrder();
+  // The explanation over the plot and its menu items, at the end of the menu bar.
+  void BuildExplanation();
   void Wire();
   void SizeAndCentre();
   // Keeps the client area under the menu bar at the designed size whatever the bar's height, as
@@ -144,4 +149,5 @@ class Tfhaupt : public QMainWindow {
   // Made at its first opening, so that the chart costs nothing at start-up; a child window, so
   // that it and its workers end with this window, before the application does.
   MessreiheWindow* messreihe_ = nullptr;
+  PlotExplanation* explanation_ = nullptr;
 };

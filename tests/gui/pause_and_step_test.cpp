@@ -47,7 +47,8 @@ class PauseAndStep : public WindowTest {
 
 TEST_F(PauseAndStep, MenuItemsFollowMessreiheWithTheirKeys) {
   const QList<QAction*> items = window->MM1->actions();
-  ASSERT_GE(items.size(), 5);
+  // Ende, Messreihe, Pause, Schritt, Zurück, then the plot's "Große Darstellung" and "Legende".
+  ASSERT_EQ(items.size(), 7);
   EXPECT_EQ(items[1], window->M2);
   EXPECT_EQ(items[2], window->M3);
   EXPECT_EQ(items[3], window->M4);
