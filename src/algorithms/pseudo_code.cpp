@@ -23,7 +23,7 @@ struct Row {
 // One row per algorithm, in the table's order.
 const std::array<Row, kAlgorithms.size()> kCode{{
     {NumberOf("Bitonic-Sort"), {}},
-    {NumberOf("B-Sort"), {}},
+    {NumberOf("B-Sort"), {kBSortCode, kBSortVariables}},
     {NumberOf("Bubble-Sort 1"), {}},
     {NumberOf("Bubble-Sort 2"), {}},
     {NumberOf("Comb-Sort"), {}},
@@ -33,7 +33,7 @@ const std::array<Row, kAlgorithms.size()> kCode{{
     {NumberOf("Insert-Sort"), {}},
     {NumberOf("Jump-Sort"), {}},
     {NumberOf("Oet-Sort"), {}},
-    {NumberOf("Quick-Sort"), {}},
+    {NumberOf("Quick-Sort"), {kQuickSortCode, kQuickSortVariables}},
     {NumberOf("Ripple-Sort"), {}},
     {NumberOf("Select-Sort"), {}},
     {NumberOf("Shaker-Sort"), {}},
