@@ -22,24 +22,24 @@ struct Row {
 
 // One row per algorithm, in the table's order.
 const std::array<Row, kAlgorithms.size()> kCode{{
-    {NumberOf("Bitonic-Sort"), {}},
+    {NumberOf("Bitonic-Sort"), {kBitonicSortCode, kBitonicSortVariables}},
     {NumberOf("B-Sort"), {kBSortCode, kBSortVariables}},
     {NumberOf("Bubble-Sort 1"), {}},
     {NumberOf("Bubble-Sort 2"), {}},
-    {NumberOf("Comb-Sort"), {}},
+    {NumberOf("Comb-Sort"), {kCombSortCode, kCombSortVariables}},
     {NumberOf("Heapsort (Bottom-Up)"), {}},
     {NumberOf("Heap-Sort"), {}},
     {NumberOf("Insert-Sort (binär)"), {}},
     {NumberOf("Insert-Sort"), {}},
     {NumberOf("Jump-Sort"), {}},
-    {NumberOf("Oet-Sort"), {}},
+    {NumberOf("Oet-Sort"), {kOetSortCode, kOetSortVariables}},
     {NumberOf("Quick-Sort"), {kQuickSortCode, kQuickSortVariables}},
     {NumberOf("Ripple-Sort"), {}},
     {NumberOf("Select-Sort"), {}},
     {NumberOf("Shaker-Sort"), {}},
     {NumberOf("Shell-Sort"), {}},
     {NumberOf("Simple-Sort"), {}},
-    {NumberOf("Stooge-Sort"), {}},
+    {NumberOf("Stooge-Sort"), {kStoogeSortCode, kStoogeSortVariables}},
 }};
 
 }  // namespace
