@@ -16,8 +16,9 @@
 #include "platform/inlining.h"
 #include "run/element_operations.h"
 
-inline constexpr std::array<std::string_view, 13> kQuickSortCode{{
+inline constexpr std::array<std::string_view, 14> kQuickSortCode{{
     "QuickSort(l, r)",
+    "  wenn stop dann zurück",
     "  i := l;  j := r;  x := feld[(l + r) div 2]",
     "  wiederhole",
     "    solange feld[i] < x: i := i + 1",
@@ -43,20 +44,20 @@ void QuickSortRange(Run& run, int32_t l, int32_t r) {
   int32_t i = l;
   int32_t j = r;
   const int32_t x = run.feld[(l + r) / 2];
-  run.Line(2);
+  run.Line(3);
   run.Tell(Marker::kVariable, kI, i);
   run.Tell(Marker::kVariable, kJ, j);
   run.Tell(Marker::kVariable, kX, x);
   run.Tell(Marker::kPivot, x);
   do {
     // The comparison that ends a scan is not counted.
-    run.Line(4);
+    run.Line(5);
     while (run.feld[i] < x) {
       run.ComparedWithHeld(i, x, Role::kScan, Role::kPivot);
       ++i;
       run.Tell(Marker::kVariable, kI, i);
     }
-    run.Line(5);
+    run.Line(6);
     while (x < run.feld[j]) {
       run.ComparedWithHeld(j, x, Role::kScan, Role::kPivot);
       --j;
@@ -64,23 +65,23 @@ void QuickSortRange(Run& run, int32_t l, int32_t r) {
     }
     if (i <= j) {
       // With i = j this exchanges an element with itself, which still counts and redraws.
-      run.Line(7);
+      run.Line(8);
       run.Exchange(i, j);
       ++i;
       --j;
-      run.Line(8);
+      run.Line(9);
       run.Tell(Marker::kVariable, kI, i);
       run.Tell(Marker::kVariable, kJ, j);
     }
   } while (i <= j);
-  run.Line(9);
+  run.Line(10);
   run.Tell(Marker::kEvent, static_cast<int32_t>(Event::kPartitionDone));
   if (l < j) QuickSortRange(run, l, j);
   if (i < r) QuickSortRange(run, i, r);
   // Every call, also one that is unwinding after a stop, ends with a yield point.
-  run.Line(12);
-  run.PassYieldPoint();
   run.Line(13);
+  run.PassYieldPoint();
+  run.Line(14);
   run.Tell(Marker::kReturn, l, r);
 }
 
