@@ -103,8 +103,10 @@ template <ElementOperations Run>
 inline void StoogeSort(Run& run, int32_t i, int32_t j) {
   enum : int32_t { kT };
   if (run.Stopped()) return;
+  // The call tells no third: any figure computed for it here changed how the compiler laid out
+  // the unwatched instances (by 3 % in either mode), and t follows as a variable.
   run.Line(1);
-  run.Tell(Marker::kCall, i, j, j - i + 1 >= 3 ? (j - i + 1) / 3 : Step::kNone);
+  run.Tell(Marker::kCall, i, j);
   run.Line(3);
   run.Compared(i, j);
   const bool exchange = run.feld[i] > run.feld[j];

@@ -51,14 +51,14 @@ void QuickSortRange(Run& run, int32_t l, int32_t r) {
   run.Tell(Marker::kPivot, x);
   do {
     // The comparison that ends a scan is not counted.
-    run.Line(5);
     while (run.feld[i] < x) {
+      run.Line(5);
       run.ComparedWithHeld(i, x, Role::kScan, Role::kPivot);
       ++i;
       run.Tell(Marker::kVariable, kI, i);
     }
-    run.Line(6);
     while (x < run.feld[j]) {
+      run.Line(6);
       run.ComparedWithHeld(j, x, Role::kScan, Role::kPivot);
       --j;
       run.Tell(Marker::kVariable, kJ, j);

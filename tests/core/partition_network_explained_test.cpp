@@ -387,12 +387,12 @@ INSTANTIATE_TEST_SUITE_P(
             NumberOf("Stooge-Sort"),
             {3, 2, 1},
             {
-                "1: call 1..3 (1)", "3: compare 1 3", "4: exchange 1 3", "4: yield point",
-                "6: t = 1",         "1: call 1..2",   "3: compare 1 2",  "10: range done",
-                "10: return",       "7: third done",  "1: call 2..3",    "3: compare 2 3",
-                "10: range done",   "10: return",     "8: third done",   "1: call 1..2",
-                "3: compare 1 2",   "10: range done", "10: return",      "9: third done",
-                "10: range done",   "10: return",
+                "1: call 1..3",   "3: compare 1 3", "4: exchange 1 3", "4: yield point",
+                "6: t = 1",       "1: call 1..2",   "3: compare 1 2",  "10: range done",
+                "10: return",     "7: third done",  "1: call 2..3",    "3: compare 2 3",
+                "10: range done", "10: return",     "8: third done",   "1: call 1..2",
+                "3: compare 1 2", "10: range done", "10: return",      "9: third done",
+                "10: range done", "10: return",
             },
             {
                 "Teilfolge 1..3",
