@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "run/step.h"
@@ -63,11 +63,16 @@ struct InsightFigures {
 // What a watched algorithm has told of what it knows, after the markers shown so far: the state
 // its markers build up (see Marker). Knows nothing of pixels or texts.
 struct Insight : InsightFigures {
-  // What a marker changed, so that it can be taken back.
+  // What a marker overwrote, so that it can be taken back: up to four figures, as its kind has
+  // them, and the line of the call a kReturn ended. Small, as a step back keeps one per marker.
   struct Before {
-    InsightFigures figures;
-    // The call a kReturn ended.
-    std::optional<Call> returned;
+    int32_t a = Step::kNone;
+    int32_t b = Step::kNone;
+    int32_t c = Step::kNone;
+    int32_t d = Step::kNone;
+    uint16_t line = 0;
+    // For a kReturn: whether it ended a call (a, b, c and line are that call's).
+    bool returned = false;
   };
 
   // The calls begun and not returned, outermost first.

@@ -222,6 +222,11 @@ void Player::Rebind(const Screen& screen) {
 }
 
 void Player::Show(const Step& step, const Screen& screen) {
+  // The plot shows neither the algorithm's variables nor its events: kept for going back, they
+  // would take the room of the steps it shows.
+  if (step.kind == Step::Kind::kMarker && (step.MarkerKind() == Marker::kVariable ||
+                                           step.MarkerKind() == Marker::kEvent))
+    return;
   shown_.Show(step, step.kind == Step::Kind::kRepaint
                         ? &batch_.snapshots[static_cast<size_t>(step.at)]
                         : nullptr);
