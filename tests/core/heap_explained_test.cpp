@@ -254,32 +254,25 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, HeapExplained,
                          ::testing::Values(kToldHeapSort, kToldHeapSortBottomUp),
                          [](const auto& info) { return info.param.name; });
 
-// Twenty values with repeats: equal children and nodes with one child among them.
-const ValueList kTwenty{12, 5, 19, 5, 3, 17, 8, 8, 1, 14, 20, 2, 9, 5, 11, 16, 0, 7, 13, 6};
-
 class HeapStepLines : public ::testing::TestWithParam<StepLines> {};
 
+// On twenty values with repeats, which give equal children and nodes with one child.
 TEST_P(HeapStepLines, ComeFromTheLinesThatMakeThemAndAgreeWithTheVariablesTold) {
-  ExpectStepsFromTheirLines(GetParam(), kTwenty);
-}
-
-// Appends `what` to `wrong` when `holds` is false.
-void Expect(std::string& wrong, bool holds, const char* what) {
-  if (!holds) wrong += std::string(wrong.empty() ? "" : ", ") + what;
+  ExpectStepsFromTheirLines(GetParam(), kTwentyWithRepeats);
 }
 
 std::string HeapSortAgrees(const Step& s, const Insight& known, const sfeld&,
                            const PseudoCode& code) {
   std::string wrong;
   const int32_t j = ToldVariable(known, code, "j");
-  Expect(wrong, s.at == j, "j is the child compared");
-  Expect(wrong, j / 2 == ToldVariable(known, code, "i"), "j is a child of i");
-  Expect(wrong, known.heap.Contains(s.at), "the child lies in the heap");
-  Expect(wrong, known.heap.last == ToldVariable(known, code, "r"), "the heap ends at r");
+  NoteUnless(wrong, s.at == j, "j is the child compared");
+  NoteUnless(wrong, j / 2 == ToldVariable(known, code, "i"), "j is a child of i");
+  NoteUnless(wrong, known.heap.Contains(s.at), "the child lies in the heap");
+  NoteUnless(wrong, known.heap.last == ToldVariable(known, code, "r"), "the heap ends at r");
   if (s.otherRole == Role::kChild) {
-    Expect(wrong, s.other == j + 1, "the children are j and j + 1");
+    NoteUnless(wrong, s.other == j + 1, "the children are j and j + 1");
   } else {
-    Expect(wrong, s.value == ToldVariable(known, code, "x"), "x is the sifted value");
+    NoteUnless(wrong, s.value == ToldVariable(known, code, "x"), "x is the sifted value");
   }
   return wrong;
 }
@@ -288,13 +281,13 @@ std::string HeapSortBottomUpAgrees(const Step& s, const Insight& known, const sf
                                    const PseudoCode& code) {
   std::string wrong;
   const int32_t j = ToldVariable(known, code, "j");
-  Expect(wrong, known.heap.last == ToldVariable(known, code, "r"), "the heap ends at r");
+  NoteUnless(wrong, known.heap.last == ToldVariable(known, code, "r"), "the heap ends at r");
   if (s.atRole == Role::kChild) {
-    Expect(wrong, s.at == 2 * j && s.other == 2 * j + 1, "the children of j are compared");
-    Expect(wrong, known.heap.Contains(s.other), "the children lie in the heap");
+    NoteUnless(wrong, s.at == 2 * j && s.other == 2 * j + 1, "the children of j are compared");
+    NoteUnless(wrong, known.heap.Contains(s.other), "the children lie in the heap");
   } else {
-    Expect(wrong, s.at == ToldVariable(known, code, "l"), "the root sifted is l");
-    Expect(wrong, s.other == j, "the climb has reached j");
+    NoteUnless(wrong, s.at == ToldVariable(known, code, "l"), "the root sifted is l");
+    NoteUnless(wrong, s.other == j, "the climb has reached j");
   }
   return wrong;
 }

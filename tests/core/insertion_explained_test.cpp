@@ -219,26 +219,19 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, InsertionExplained,
                                            kToldSelectSort),
                          [](const auto& info) { return info.param.name; });
 
-// Twenty values with repeats: every path of the loops, the sentinel's included.
-const ValueList kTwenty{12, 5, 19, 5, 3, 17, 8, 8, 1, 14, 20, 2, 9, 5, 11, 16, 0, 7, 13, 6};
-
 class InsertionStepLines : public ::testing::TestWithParam<StepLines> {};
 
+// On twenty values with repeats, which take every path of the loops, the sentinel's included.
 TEST_P(InsertionStepLines, ComeFromTheLinesThatMakeThemAndAgreeWithTheVariablesTold) {
-  ExpectStepsFromTheirLines(GetParam(), kTwenty);
-}
-
-// Appends `what` to `wrong` when `holds` is false.
-void Expect(std::string& wrong, bool holds, const char* what) {
-  if (!holds) wrong += std::string(wrong.empty() ? "" : ", ") + what;
+  ExpectStepsFromTheirLines(GetParam(), kTwentyWithRepeats);
 }
 
 std::string InsertSortAgrees(const Step& s, const Insight& known, const sfeld&,
                              const PseudoCode& code) {
   std::string wrong;
-  Expect(wrong, s.at == ToldVariable(known, code, "j"), "j is the scanned position");
-  Expect(wrong, s.value == ToldVariable(known, code, "x"), "x is the value in hand");
-  Expect(wrong, known.pass == ToldVariable(known, code, "i") - 1, "pass i - 1");
+  NoteUnless(wrong, s.at == ToldVariable(known, code, "j"), "j is the scanned position");
+  NoteUnless(wrong, s.value == ToldVariable(known, code, "x"), "x is the value in hand");
+  NoteUnless(wrong, known.pass == ToldVariable(known, code, "i") - 1, "pass i - 1");
   return wrong;
 }
 
@@ -246,16 +239,17 @@ std::string InsertSortBinaryAgrees(const Step& s, const Insight& known, const sf
                                    const PseudoCode& code) {
   std::string wrong;
   const int32_t i = ToldVariable(known, code, "i");
-  Expect(wrong, s.at == ToldVariable(known, code, "mid"), "mid is the probe");
-  Expect(wrong, s.other == i, "x stands at i");
-  Expect(wrong, values[static_cast<size_t>(s.other)] == ToldVariable(known, code, "x"),
-         "x is the value in hand");
-  Expect(wrong, known.search.Contains(s.at), "the probe lies in the search interval");
-  Expect(wrong,
-         known.search == (Span{ToldVariable(known, code, "lo"), ToldVariable(known, code, "hi")}),
-         "the search interval is lo..hi");
-  Expect(wrong, known.orderedPart == (Span{1, i - 1}), "1..i - 1 is ordered");
-  Expect(wrong, known.pass == i - 1, "pass i - 1");
+  NoteUnless(wrong, s.at == ToldVariable(known, code, "mid"), "mid is the probe");
+  NoteUnless(wrong, s.other == i, "x stands at i");
+  NoteUnless(wrong, values[static_cast<size_t>(s.other)] == ToldVariable(known, code, "x"),
+             "x is the value in hand");
+  NoteUnless(wrong, known.search.Contains(s.at), "the probe lies in the search interval");
+  NoteUnless(
+      wrong,
+      known.search == (Span{ToldVariable(known, code, "lo"), ToldVariable(known, code, "hi")}),
+      "the search interval is lo..hi");
+  NoteUnless(wrong, known.orderedPart == (Span{1, i - 1}), "1..i - 1 is ordered");
+  NoteUnless(wrong, known.pass == i - 1, "pass i - 1");
   return wrong;
 }
 
@@ -264,10 +258,10 @@ std::string ShellSortAgrees(const Step& s, const Insight& known, const sfeld&,
   std::string wrong;
   const int32_t h = ToldVariable(known, code, "h");
   const int32_t i = ToldVariable(known, code, "i");
-  Expect(wrong, s.at == ToldVariable(known, code, "j"), "j is the scanned position");
-  Expect(wrong, s.value == ToldVariable(known, code, "x"), "x is the value in hand");
-  Expect(wrong, known.gap == h, "the gap is h");
-  Expect(wrong, s.at > i && (s.at - i) % h == 0, "j lies on i's chain");
+  NoteUnless(wrong, s.at == ToldVariable(known, code, "j"), "j is the scanned position");
+  NoteUnless(wrong, s.value == ToldVariable(known, code, "x"), "x is the value in hand");
+  NoteUnless(wrong, known.gap == h, "the gap is h");
+  NoteUnless(wrong, s.at > i && (s.at - i) % h == 0, "j lies on i's chain");
   return wrong;
 }
 
@@ -275,12 +269,12 @@ std::string SelectSortAgrees(const Step& s, const Insight& known, const sfeld& v
                              const PseudoCode& code) {
   std::string wrong;
   const int32_t i = ToldVariable(known, code, "i");
-  Expect(wrong, s.at == ToldVariable(known, code, "k"), "the minimum stands at k");
-  Expect(wrong, values[static_cast<size_t>(s.at)] == ToldVariable(known, code, "m"),
-         "m is the minimum");
-  Expect(wrong, s.other == ToldVariable(known, code, "j"), "j is the scanned position");
-  Expect(wrong, known.finalPart == (Span{1, i - 1}), "1..i - 1 is final");
-  Expect(wrong, known.pass == i, "pass i");
+  NoteUnless(wrong, s.at == ToldVariable(known, code, "k"), "the minimum stands at k");
+  NoteUnless(wrong, values[static_cast<size_t>(s.at)] == ToldVariable(known, code, "m"),
+             "m is the minimum");
+  NoteUnless(wrong, s.other == ToldVariable(known, code, "j"), "j is the scanned position");
+  NoteUnless(wrong, known.finalPart == (Span{1, i - 1}), "1..i - 1 is final");
+  NoteUnless(wrong, known.pass == i, "pass i");
   return wrong;
 }
 

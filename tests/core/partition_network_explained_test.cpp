@@ -286,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(PartitionNetwork, PartitionNetworkExplained,
 class PartitionNetworkCalls : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(PartitionNetworkCalls, NestOnAHandfulOfValues) {
-  const ValueList handful{12, 5, 19, 5, 3, 17, 8, 8, 1, 14, 20, 2, 9, 5, 11, 16, 0, 7, 13, 6};
-  const ToldRun told = TellRun(GetParam(), handful);
+  const ToldRun told = TellRun(GetParam(), kTwentyWithRepeats);
   EXPECT_TRUE(told.callsNest);
   EXPECT_TRUE(told.namesOnlyItsCode);
 }

@@ -144,19 +144,41 @@ inline std::string StepInWords(const Step& step, const PseudoCode& code) {
   return std::to_string(step.line) + ": " + what;
 }
 
+// A run of the algorithm numbered `verfahren` on a few values, recorded, and shown to a watcher
+// step by step as the caller goes through its steps.
+struct ReplayedRun {
+  ReplayedRun(int32_t verfahren, const ValueList& list)
+      : count(static_cast<int32_t>(list.size())), code(PseudoCodeOf(verfahren)) {
+    std::copy(list.begin(), list.end(), sorted.begin() + 1);
+    shown.Begin(sorted, {});
+    recorded = RecordRun(verfahren, sorted, count);
+  }
+
+  const auto& Steps() const { return recorded.steps.steps; }
+
+  void Show(const Step& step) {
+    shown.Show(step, step.kind == Step::Kind::kRepaint
+                         ? &recorded.steps.snapshots[static_cast<size_t>(step.at)]
+                         : nullptr);
+  }
+
+  int32_t count;
+  // The values as the run leaves them, sorted, with room for a sentinel and padding.
+  sfeld sorted = sfeld(kFeldLength, 0);
+  RecordedRun recorded;
+  PseudoCode code;
+  ShownRun shown;
+};
+
 // Records the algorithm numbered `verfahren` on `list` and tells it in words.
 inline ToldRun TellRun(int32_t verfahren, const ValueList& list) {
-  sfeld values(kFeldLength, 0);
-  std::copy(list.begin(), list.end(), values.begin() + 1);
-  const auto count = static_cast<int32_t>(list.size());
-  ShownRun shown;
-  shown.Begin(values, {});
-  const RecordedRun recorded = RecordRun(verfahren, values, count);
-  const PseudoCode code = PseudoCodeOf(verfahren);
+  ReplayedRun run(verfahren, list);
+  const PseudoCode& code = run.code;
+  const ShownRun& shown = run.shown;
 
   ToldRun told;
   std::string phase = PhaseCaption(shown.Known());
-  for (const Step& step : recorded.steps.steps) {
+  for (const Step& step : run.Steps()) {
     std::string row = StepInWords(step, code);
     if (step.line < 1 || step.line > code.lines.size()) told.namesOnlyItsCode = false;
     const bool marker = step.kind == Step::Kind::kMarker;
@@ -166,11 +188,9 @@ inline ToldRun TellRun(int32_t verfahren, const ValueList& list) {
     if (marker && step.MarkerKind() == Marker::kReturn && shown.Known().calls.empty())
       told.callsNest = false;
 
-    shown.Show(step, step.kind == Step::Kind::kRepaint
-                         ? &recorded.steps.snapshots[static_cast<size_t>(step.at)]
-                         : nullptr);
+    run.Show(step);
     if (!step.Silent()) {
-      told.captions.push_back(StepCaption(step, shown.Values(), count));
+      told.captions.push_back(StepCaption(step, shown.Values(), run.count));
       row += " | " + told.captions.back();
     }
     if (marker && PhaseCaption(shown.Known()) != phase) {
@@ -212,21 +232,15 @@ inline void PrintTo(const ExplainedExample& e, std::ostream* os) {
 // told: a final part holds the values it holds at the end, an ordered part is in order, and
 // outside Shaker-Sort's bounds every value is final. Each marker that claims too much, in words.
 inline std::vector<std::string> OverclaimingMarkers(int32_t verfahren, const ValueList& list) {
-  sfeld values(kFeldLength, 0);
-  std::copy(list.begin(), list.end(), values.begin() + 1);
-  const auto count = static_cast<int32_t>(list.size());
-  ShownRun shown;
-  shown.Begin(values, {});
-  const RecordedRun recorded = RecordRun(verfahren, values, count);
-  const PseudoCode code = PseudoCodeOf(verfahren);
+  ReplayedRun run(verfahren, list);
+  const sfeld& values = run.sorted;
+  const int32_t count = run.count;
 
   std::vector<std::string> overclaiming;
-  for (const Step& step : recorded.steps.steps) {
-    shown.Show(step, step.kind == Step::Kind::kRepaint
-                         ? &recorded.steps.snapshots[static_cast<size_t>(step.at)]
-                         : nullptr);
+  for (const Step& step : run.Steps()) {
+    run.Show(step);
     if (step.kind != Step::Kind::kMarker) continue;
-    const sfeld& now = shown.Values();
+    const sfeld& now = run.shown.Values();
     const Span span{step.at, step.other};
     bool holds = true;
     for (int32_t p = 1; p <= count; ++p) {
@@ -246,14 +260,18 @@ inline std::vector<std::string> OverclaimingMarkers(int32_t verfahren, const Val
           break;
       }
     }
-    if (!holds) overclaiming.push_back(StepInWords(step, code));
+    if (!holds) overclaiming.push_back(StepInWords(step, run.code));
   }
   return overclaiming;
 }
 
+// Twenty values with repeats: equal neighbours, a run of equal values apart, the smallest late.
+inline const ValueList kTwentyWithRepeats{12, 5, 19, 5, 3,  17, 8, 8, 1,  14,
+                                          20, 2, 9,  5, 11, 16, 0, 7, 13, 6};
+
 // Value lists to hold the markers against: a handful with repeats, descending, ascending, equal.
 inline const std::vector<ValueList> kMarkerChecks{
-    {12, 5, 19, 5, 3, 17, 8, 8, 1, 14, 20, 2, 9, 5, 11, 16, 0, 7, 13, 6},
+    kTwentyWithRepeats,
     {8, 7, 6, 5, 4, 3, 2, 1},
     {1, 2, 3, 4, 5, 6, 7, 8},
     {4, 4, 4, 4, 4},
@@ -312,20 +330,13 @@ inline const std::set<uint16_t>& LinesOfKind(const StepLines& c, const Step& ste
 // Runs c's algorithm on `input` and checks every step that counts or takes against c's lines,
 // every comparison against c's `agrees`, and every variable told against the code's list.
 inline void ExpectStepsFromTheirLines(const StepLines& c, const ValueList& input) {
-  sfeld values(kFeldLength, 0);
-  std::copy(input.begin(), input.end(), values.begin() + 1);
-  const sfeld start = values;
-  const RecordedRun recorded = RecordRun(c.verfahren, values, static_cast<int32_t>(input.size()));
-  const PseudoCode code = PseudoCodeOf(c.verfahren);
+  ReplayedRun run(c.verfahren, input);
+  const PseudoCode& code = run.code;
   ASSERT_FALSE(code.Empty());
-  ShownRun shown;
-  shown.Begin(start, {});
   size_t index = 0;
-  for (const Step& step : recorded.steps.steps) {
-    const Insight before = shown.Known();
-    shown.Show(step, step.kind == Step::Kind::kRepaint
-                         ? &recorded.steps.snapshots[static_cast<size_t>(step.at)]
-                         : nullptr);
+  for (const Step& step : run.Steps()) {
+    const Insight before = run.shown.Known();
+    run.Show(step);
     if (step.kind == Step::Kind::kMarker) {
       if (step.MarkerKind() == Marker::kVariable) {
         EXPECT_LT(static_cast<size_t>(step.at), code.variables.size()) << "step " << index;
@@ -336,8 +347,13 @@ inline void ExpectStepsFromTheirLines(const StepLines& c, const ValueList& input
           << step.line << ": " << code.Line(step.line);
     }
     if (step.kind == Step::Kind::kComparison) {
-      EXPECT_EQ(c.agrees(step, before, shown.Values(), code), "") << "step " << index;
+      EXPECT_EQ(c.agrees(step, before, run.shown.Values(), code), "") << "step " << index;
     }
     ++index;
   }
+}
+
+// Appends `what` to `wrong`, the list of what disagrees, when `holds` is false.
+inline void NoteUnless(std::string& wrong, bool holds, const char* what) {
+  if (!holds) wrong += std::string(wrong.empty() ? "" : ", ") + what;
 }
