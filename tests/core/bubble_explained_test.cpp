@@ -17,90 +17,61 @@ namespace {
 
 class BubbleExplained : public ::testing::TestWithParam<ExplainedExample> {};
 
-TEST_P(BubbleExplained, TellsEveryStepWithItsLine) {
+TEST_P(BubbleExplained, TellsEveryStepWithItsLineAndCaption) {
   const ToldRun told = TellRun(GetParam().verfahren, GetParam().values);
-  EXPECT_EQ(Table(told.steps), Table(GetParam().steps));
+  ExpectRows(told.rows, GetParam().rows);
   EXPECT_TRUE(told.namesOnlyItsCode);
 }
 
-TEST_P(BubbleExplained, CaptionsEveryStepAndPhase) {
-  const ToldRun told = TellRun(GetParam().verfahren, GetParam().values);
-  EXPECT_EQ(Table(told.captions), Table(GetParam().captions));
-}
-
+// clang-format off
 // The smallest value of the tail goes down to the front.
-const ExplainedExample kBubbleSort1{"BubbleSort1",
-                                    NumberOf("Bubble-Sort 1"),
-                                    {3, 1, 2},
-                                    R"(
-1: pass 1
-1: i = 2
-2: j = 3
-3: compare 2 3
-2: j = 2
-3: compare 1 2
-4: exchange 1 2
-4: final 1..1
-4: pass done
-4: yield point
-1: pass 2
-1: i = 3
-2: j = 3
-3: compare 2 3
-4: exchange 2 3
-4: final 1..2
-4: pass done
-4: yield point
-4: final 1..3
-)",
-                                    R"(
-Durchgang 1
-Vergleich: feld[2] = 1 mit feld[3] = 2
-Vergleich: feld[1] = 3 mit feld[2] = 1
-Tausch: feld[1] = 3 ↔ feld[2] = 1
-Durchgang 2
-Vergleich: feld[2] = 3 mit feld[3] = 2
-Tausch: feld[2] = 3 ↔ feld[3] = 2
-)"};
+const ExplainedExample kBubbleSort1{"BubbleSort1", NumberOf("Bubble-Sort 1"), {3, 1, 2}, {
+    "1: pass 1 » Durchgang 1",
+    "1: i = 2",
+    "2: j = 3",
+    "3: compare 2 3 | Vergleich: feld[2] = 1 mit feld[3] = 2",
+    "2: j = 2",
+    "3: compare 1 2 | Vergleich: feld[1] = 3 mit feld[2] = 1",
+    "4: exchange 1 2 | Tausch: feld[1] = 3 ↔ feld[2] = 1",
+    "4: final 1..1",
+    "4: pass done",
+    "4: yield point",
+    "1: pass 2 » Durchgang 2",
+    "1: i = 3",
+    "2: j = 3",
+    "3: compare 2 3 | Vergleich: feld[2] = 3 mit feld[3] = 2",
+    "4: exchange 2 3 | Tausch: feld[2] = 3 ↔ feld[3] = 2",
+    "4: final 1..2",
+    "4: pass done",
+    "4: yield point",
+    "4: final 1..3",
+}};
 
 // The fixed position takes every smaller value it meets, and its mark is drawn anew.
-const ExplainedExample kBubbleSort2{"BubbleSort2",
-                                    NumberOf("Bubble-Sort 2"),
-                                    {2, 3, 1},
-                                    R"(
-1: pass 1
-1: i = 1
-2: j = 2
-3: compare 1 2
-2: j = 3
-3: compare 1 3
-4: exchange 1 3
-4: final 1..1
-4: pass done
-4: yield point
-5: redraw 1
-1: pass 2
-1: i = 2
-2: j = 3
-3: compare 2 3
-4: exchange 2 3
-4: final 1..2
-4: pass done
-4: yield point
-5: redraw 2
-5: final 1..3
-)",
-                                    R"(
-Durchgang 1
-Vergleich: feld[2] = 3 mit der festen Stelle feld[1] = 2
-Vergleich: feld[3] = 1 mit der festen Stelle feld[1] = 2
-Tausch: feld[1] = 2 ↔ feld[3] = 1
-Neu gezeichnet: feld[1]
-Durchgang 2
-Vergleich: feld[3] = 2 mit der festen Stelle feld[2] = 3
-Tausch: feld[2] = 3 ↔ feld[3] = 2
-Neu gezeichnet: feld[2]
-)"};
+const ExplainedExample kBubbleSort2{"BubbleSort2", NumberOf("Bubble-Sort 2"), {2, 3, 1}, {
+    "1: pass 1 » Durchgang 1",
+    "1: i = 1",
+    "2: j = 2",
+    "3: compare 1 2 | Vergleich: feld[2] = 3 mit der festen Stelle feld[1] = 2",
+    "2: j = 3",
+    "3: compare 1 3 | Vergleich: feld[3] = 1 mit der festen Stelle feld[1] = 2",
+    "4: exchange 1 3 | Tausch: feld[1] = 2 ↔ feld[3] = 1",
+    "4: final 1..1",
+    "4: pass done",
+    "4: yield point",
+    "5: redraw 1 | Neu gezeichnet: feld[1]",
+    "1: pass 2 » Durchgang 2",
+    "1: i = 2",
+    "2: j = 3",
+    "3: compare 2 3 | Vergleich: feld[3] = 2 mit der festen Stelle feld[2] = 3",
+    "4: exchange 2 3 | Tausch: feld[2] = 3 ↔ feld[3] = 2",
+    "4: final 1..2",
+    "4: pass done",
+    "4: yield point",
+    "5: redraw 2 | Neu gezeichnet: feld[2]",
+    "5: final 1..3",
+}};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Bubble, BubbleExplained, ::testing::Values(kBubbleSort1, kBubbleSort2),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -80,6 +80,42 @@ find_window() {
   return 1
 }
 
+# For the tests of the frame round the window: runs the sourcing script on a screen of
+# `screen_width` x `screen_height` under Openbox, a small window manager that reports its frames
+# (_NET_FRAME_EXTENTS) and puts them round a window only after it is mapped, then starts the
+# program and waits for its frame. Sets `extents` and the frame's edges `left`, `right`, `top`
+# and `bottom`; the top one must hold a title bar.
+# Usage: start_program_in_a_frame "$@"
+start_program_in_a_frame() {
+  # shellcheck disable=SC2154 # The screen's size comes from the sourcing script.
+  on_xvfb "-screen 0 ${screen_width}x${screen_height}x24" \
+    xvfb-run Xvfb xauth openbox xdotool xprop xwininfo -- "$@"
+  echo "X server on $DISPLAY"
+
+  openbox --sm-disable > "$work/openbox.log" 2>&1 &
+  background_pids+=($!)
+  wait_until 30 window_manager_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+  start_program
+  wait_until 20 frame_known || fail "the window manager reports no frame round the window"
+  # shellcheck disable=SC2034 # The edges are for the sourcing script.
+  IFS=', ' read -r left right top bottom <<< "$extents"
+  ((top > 0)) || fail "the frame has no title bar: $extents"
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
+
+# The frame as the window manager reports it: left, right, top, bottom.
+frame_known() {
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -o '[0-9, ]*$') &&
+    [[ -n ${extents// /} ]]
+}
+
+# The client area's place and size on the screen: X, Y, WIDTH, HEIGHT.
+client_place() {
+  xwininfo -id "$window" | awk '/Absolute upper-left [XY]:|Width:|Height:/ { printf "%s ", $NF }'
+}
+
 # Ends the program as the system would at log-out, and waits for it.
 stop_program() {
   kill "$program_pid" 2> /dev/null || true
