@@ -19,6 +19,7 @@ class QPushButton;
 class QSlider;
 class RadioGroup;
 class MessreiheWindow;
+class TafelWindow;
 class UpDown;
 class WindowRunHost;
 
@@ -35,6 +36,8 @@ class Tfhaupt : public QMainWindow {
   QAction* M2;
   QAction* M3;
   QAction* M4;
+  // "Tafel" (F9), named after its key, so that it takes no number of the items before it.
+  QAction* M9;
   // Not in the menu: "+" and "-" anywhere in the window.
   QAction* TempoUp;
   QAction* TempoDown;
@@ -66,6 +69,7 @@ class Tfhaupt : public QMainWindow {
   void M2Click();
   void M3Click();
   void M4Click();
+  void M9Click();
   void T3Change();
   void PB5Paint();
   void D18Click();
@@ -83,6 +87,8 @@ class Tfhaupt : public QMainWindow {
   WindowRunHost& RunHostOfPlot() { return *runHost_; }
   // The measuring series' window, or null before its first opening.
   MessreiheWindow* Messreihe() const { return messreihe_; }
+  // The Tafel, or null before its first opening.
+  TafelWindow* Tafel() const { return tafel_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,4 +137,6 @@ class Tfhaupt : public QMainWindow {
   // Made at its first opening, so that the chart costs nothing at start-up; a child window, so
   // that it and its workers end with this window, before the application does.
   MessreiheWindow* messreihe_ = nullptr;
+  // Likewise made at its first opening, a child window.
+  TafelWindow* tafel_ = nullptr;
 };
