@@ -36,6 +36,11 @@ QColor RoleColour(Role role) {
   }
 }
 
+// Black on the light colours of the roles, white on the dark bars.
+QColor TextOn(const QColor& bar) {
+  return bar.lightness() > 150 ? Qt::black : Qt::white;
+}
+
 // At least 12 px, larger on a large board, for a projector.
 constexpr double kSmallestText = 12;
 
@@ -139,7 +144,7 @@ void BarsView::paintCell(QPainter& painter, int32_t position, const QRectF& cell
     const QRectF place =
         fits ? QRectF(bar.left(), bar.top() + 2, bar.width(), metrics.height())
              : QRectF(bar.left(), bar.top() - metrics.height() - 1, bar.width(), metrics.height());
-    if (fits && !padding) painter.setPen(Qt::white);
+    if (fits && !padding) painter.setPen(TextOn(colour));
     painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop, label);
     return;
   }
@@ -147,8 +152,8 @@ void BarsView::paintCell(QPainter& painter, int32_t position, const QRectF& cell
   painter.save();
   painter.translate(bar.center().x(), slot.bottom() - 3);
   painter.rotate(-90);
-  painter.setPen(padding || bar.height() < metrics.horizontalAdvance(label) + 6 ? Qt::black
-                                                                                : Qt::white);
+  painter.setPen(padding || bar.height() < metrics.horizontalAdvance(label) + 6 ? QColor(Qt::black)
+                                                                                : TextOn(colour));
   painter.drawText(QRectF(0, -metrics.height() / 2, slot.height(), metrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label);
   painter.restore();

@@ -78,6 +78,8 @@ TafelWindow::TafelWindow(int32_t verfahren, uint32_t seed, QWidget* parent)
       static_cast<int>(kAlgorithms.size()));
   connect(algorithmChoice_, &QComboBox::currentIndexChanged, this, [this] { record(); });
   drawNewValues();
+  // The keys go to the board at first, where "+" and "-" change the tempo, not the values.
+  bars_->setFocus();
   resize(1200, 800);
 }
 
@@ -85,8 +87,11 @@ TafelWindow::~TafelWindow() = default;
 
 void TafelWindow::buildValueChoices(QVBoxLayout& column) {
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Werte:")));
+  // Alt+W goes to the field; the keys of the timeline work everywhere else too.
+  auto* valuesLabel = new QLabel(QStringLiteral("&Werte:"));
+  row->addWidget(valuesLabel);
   valuesField_ = new QLineEdit;
+  valuesLabel->setBuddy(valuesField_);
   valuesField_->setObjectName(QStringLiteral("valuesField"));
   valuesField_->setPlaceholderText(QStringLiteral("5, 3, 8, 3, 1"));
   row->addWidget(valuesField_, 3);
@@ -291,6 +296,10 @@ void TafelWindow::takeTypedValues() {
     return;
   }
   valuesError_->clear();
+  // The count shown is the list's, without drawing new values for it.
+  countChoice_->blockSignals(true);
+  countChoice_->setValue(static_cast<int>(reading.values.size()));
+  countChoice_->blockSignals(false);
   setValues(reading.values);
 }
 
