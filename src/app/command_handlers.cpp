@@ -91,6 +91,14 @@ void Tfhaupt::M4Click() {
   firstStepOfNextRun_ = false;
 }
 
+void Tfhaupt::M5Click() {
+  // Not a command: it only changes what the screen shows of the run, never the run itself. After
+  // the run there is nothing to go back through.
+  if (programState.stop) return;
+  TrackBar1->setValue(0);
+  if (runHost_->StepBack()) runHost_->FlushNow();
+}
+
 void Tfhaupt::T3Change() {
   if (!programState.stop) {
     RequestStop();

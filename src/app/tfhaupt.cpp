@@ -103,6 +103,11 @@ void Tfhaupt::BuildMenu() {
   M4->setShortcut(QKeySequence(Qt::Key_F7));
   M4->setShortcutContext(Qt::WindowShortcut);
   M4->setAutoRepeat(true);
+  // Back the same way, a step for each press and each repeat.
+  M5 = MM1->addAction(QStringLiteral("Zurück"));
+  M5->setShortcut(QKeySequence(Qt::Key_F8));
+  M5->setShortcutContext(Qt::WindowShortcut);
+  M5->setAutoRepeat(true);
   M9 = MM1->addAction(QStringLiteral("Tafel"));
   M9->setShortcut(QKeySequence(Qt::Key_F9));
   M9->setShortcutContext(Qt::WindowShortcut);
@@ -240,6 +245,7 @@ void Tfhaupt::Wire() {
   connect(M2, &QAction::triggered, this, [this] { M2Click(); });
   connect(M3, &QAction::triggered, this, [this] { M3Click(); });
   connect(M4, &QAction::triggered, this, [this] { M4Click(); });
+  connect(M5, &QAction::triggered, this, [this] { M5Click(); });
   connect(M9, &QAction::triggered, this, [this] { M9Click(); });
   connect(TempoUp, &QAction::triggered, this, [this] { TempoKey(+1); });
   connect(TempoDown, &QAction::triggered, this, [this] { TempoKey(-1); });

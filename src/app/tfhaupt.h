@@ -36,6 +36,8 @@ class Tfhaupt : public QMainWindow {
   QAction* M2;
   QAction* M3;
   QAction* M4;
+  // "Zurück": during a run, the step before the one shown.
+  QAction* M5;
   // "Tafel" (F9), named after its key, so that it takes no number of the items before it.
   QAction* M9;
   // Not in the menu: "+" and "-" anywhere in the window.
@@ -69,6 +71,7 @@ class Tfhaupt : public QMainWindow {
   void M2Click();
   void M3Click();
   void M4Click();
+  void M5Click();
   void M9Click();
   void T3Change();
   void PB5Paint();

@@ -51,6 +51,8 @@ class WindowRunHost : public RunHost, public PlaybackHost {
   void SetRate(int64_t rate) { player_.SetRate(rate, Ticks()); }
   // At "Pause", the next step of the run, or the first of the next run (see Player::GrantStep).
   void GrantStep() { player_.GrantStep(); }
+  // At "Pause", the step before the one shown (see Player::StepBack).
+  bool StepBack() { return player_.StepBack(); }
   // The values the plot shows: feld, or what a paced run has shown of it so far.
   const sfeld& ShownValues() const { return player_.ShownValues(); }
 

@@ -22,6 +22,8 @@ void Player::Begin(Counts now, uint32_t tick, const bool& stop, bool told) {
   shown_.Begin(plotted_, now);
   shownCounts_ = now;
   figuresShown_ = false;
+  // A run that waits at "Pause" before its first step says so.
+  Explain();
 }
 
 void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
@@ -41,7 +43,7 @@ void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
     const int64_t due = clock_.DueStep(now);
     Rebind(screen);
     bool shown = false;
-    for (const Step* step = NextStep(); step != nullptr && step->after.Steps() <= due;
+    for (const Step* step = NextStep(); step != nullptr && DueAt(*step, target) <= due;
          step = NextStep()) {
       if (shown_.StepsBack() > 0) {
         ShowAgain(screen);
@@ -150,33 +152,36 @@ const Step* Player::NextStep() const {
 
 void Player::TakeGrantedStep(Counts target) {
   if (stepsGranted_ == 0 || clock_.Rate() != 0) return;
-  if (const Step* again = shown_.NextTakenBack(); again != nullptr) {
-    // Shown again up to the next step that counts, with what shares its counts.
-    --stepsGranted_;
-    int64_t steps = again->after.Steps();
-    if (steps <= shownCounts_.Steps()) steps = shownCounts_.Steps() + 1;
-    clock_.DueUpTo(steps);
-    return;
-  }
-  const size_t next = NextOperation();
-  const bool operationLeft = next < batch_.steps.size();
   // With nothing left to show, the playback has caught up and the algorithm goes on to its
   // next yield point: the step waits for the operations it logs there.
-  if (!operationLeft && shownCounts_.Steps() >= target.Steps()) return;
+  if (!OperationLeft() && shownCounts_.Steps() >= target.Steps()) return;
   --stepsGranted_;
-  clock_.DueUpTo(operationLeft ? batch_.steps[next].after.Steps() : target.Steps());
+  clock_.DueUpTo(NextOperationCounts(target).Steps());
+}
+
+bool Player::OperationLeft() const {
+  return shown_.NextTakenBackOperation() != nullptr || NextOperation() < batch_.steps.size();
+}
+
+Counts Player::NextOperationCounts(Counts target) const {
+  // The steps taken back and not shown again come first.
+  if (const Step* again = shown_.NextTakenBackOperation(); again != nullptr) return again->after;
+  const size_t next = NextOperation();
+  return next < batch_.steps.size() ? batch_.steps[next].after : target;
+}
+
+int64_t Player::DueAt(const Step& step, Counts target) const {
+  // A silent step goes with the operation after it: the markers and variables it tells are those
+  // of that operation, not of the one shown before it.
+  return step.Silent() ? NextOperationCounts(target).Steps() : step.after.Steps();
 }
 
 uint32_t Player::MillisecondsToWait(uint32_t now, Counts target) const {
-  const size_t next = NextOperation();
-  const int64_t steps =
-      next < batch_.steps.size() ? batch_.steps[next].after.Steps() : target.Steps();
-  return clock_.MillisecondsUntil(steps, now);
+  return clock_.MillisecondsUntil(NextOperationCounts(target).Steps(), now);
 }
 
 Counts Player::CountsAt(int64_t due, Counts target) const {
-  const size_t index = NextOperation();
-  const Counts next = index < batch_.steps.size() ? batch_.steps[index].after : target;
+  const Counts next = NextOperationCounts(target);
   const int64_t compared = std::max<int64_t>(due - shownCounts_.Steps(), 0);
   return {std::min(next.vergleiche, shownCounts_.vergleiche + compared), shownCounts_.tauschungen};
 }

@@ -103,8 +103,14 @@ class Player {
   };
 
   uint32_t MillisecondsToWait(uint32_t now, Counts target) const;
-  // The next step to show that is not silent, or the batch's end.
+  // The next step of the batch to show that is not silent, or the batch's end.
   size_t NextOperation() const;
+  // Whether an operation is left to show: one taken back, or one of the batch.
+  bool OperationLeft() const;
+  // The counts after the next operation to show, or `target` when none is left.
+  Counts NextOperationCounts(Counts target) const;
+  // The steps due by which `step` is shown.
+  int64_t DueAt(const Step& step, Counts target) const;
   // The counts whose time has come: the comparisons before the next operation climb evenly.
   Counts CountsAt(int64_t due, Counts target) const;
   // Lets a granted step fall due at "Pause".

@@ -24,6 +24,7 @@ void ShownRun::Begin(const sfeld& values, Counts counts) {
   markers_.clear();
   markerSteps_.clear();
   forgotten_ = 0;
+  operations_ = 0;
   back_ = 0;
 }
 
@@ -35,6 +36,7 @@ void ShownRun::Show(const Step& step, const sfeld* snapshot) {
     repaints_.push_back({values_, *snapshot});
     repaintSteps_.push_back(forgotten_ + history_.size());
   }
+  if (!step.Silent()) ++operations_;
   if (step.kind == Step::Kind::kMarker) {
     markers_.push_back(insight_.Apply(step));
     markerSteps_.push_back(forgotten_ + history_.size());
@@ -67,13 +69,24 @@ const Step* ShownRun::LastOperation() const {
 }
 
 bool ShownRun::BackOneStep() {
-  const Step* current = Current();
-  if (current == nullptr) return false;
-  const int64_t steps = current->after.Steps();
-  if (history_.front().after.Steps() >= steps) return false;
-  while (Current() != nullptr && Current()->after.Steps() == steps)
+  const Step* last = LastOperation();
+  if (last == nullptr) return false;
+  const int64_t steps = last->after.Steps();
+  // Back to an operation with fewer counts, which must be kept: the first one shown stays.
+  const auto earlier = [steps](const Step& step) {
+    return !step.Silent() && step.after.Steps() < steps;
+  };
+  const auto shownEnd = history_.end() - static_cast<std::ptrdiff_t>(back_);
+  if (std::find_if(history_.begin(), shownEnd, earlier) == shownEnd) return false;
+  while (!earlier(*Current()))
     Back();
   return true;
+}
+
+const Step* ShownRun::NextTakenBackOperation() const {
+  for (size_t index = history_.size() - back_; index < history_.size(); ++index)
+    if (!history_[index].Silent()) return &history_[index];
+  return nullptr;
 }
 
 bool ShownRun::Back() {
@@ -137,7 +150,7 @@ void ShownRun::Undo(const Step& step, const sfeld& before) {
 
 void ShownRun::Forget() {
   // Whole steps only, and never one taken back.
-  while (history_.size() > kHistory || repaints_.size() > kRepaints) {
+  while (operations_ > kHistory || history_.size() > kMostSteps || repaints_.size() > kRepaints) {
     if (back_ == history_.size()) break;
     if (!repaintSteps_.empty() && repaintSteps_.front() == forgotten_) {
       repaints_.pop_front();
@@ -148,6 +161,7 @@ void ShownRun::Forget() {
       markerSteps_.pop_front();
     }
     begun_ = history_.front().after;
+    if (!history_.front().Silent()) --operations_;
     history_.pop_front();
     ++forgotten_;
   }

@@ -15,8 +15,10 @@
 // of pixels.
 class ShownRun {
  public:
-  // Steps kept for going back: older ones are forgotten.
+  // Steps that count or draw (not silent ones) kept for going back: older ones are forgotten.
   static constexpr size_t kHistory = 100000;
+  // Steps of any kind kept at most, silent ones included.
+  static constexpr size_t kMostSteps = 3 * kHistory;
   // Repaints kept for going back, each with the values before and after it: a step back over the
   // oldest of them once more are kept is no longer possible.
   static constexpr size_t kRepaints = 64;
@@ -37,19 +39,23 @@ class ShownRun {
   bool Back();
   // Shows the step taken back last again. False when none is taken back.
   bool Forward();
-  // Takes back the last step shown that counts, with the silent steps and redraws that share its
-  // counts: the screen then shows the state after the counted step before it. False when no
-  // step kept has fewer counts, so that the first one stays.
+  // Takes back the last step shown that counts, with the redraws that share its counts and the
+  // silent steps that go with it (those before it, which it shows, and any after it): the screen
+  // then shows the counted step before it, as it showed it. False when no step kept has fewer
+  // counts, so that the first one stays.
   bool BackOneStep();
   // The step last shown, or null before the first.
   const Step* Current() const;
-  // The step Forward would show, or null.
+  // The step Forward would show, or null; and the first of those taken back that is not silent.
   const Step* NextTakenBack() const;
+  const Step* NextTakenBackOperation() const;
   // The last step shown that is not silent, or null: the one the screen shows as the step.
   const Step* LastOperation() const;
   // How many steps are taken back now, and how many can be at most.
   size_t StepsBack() const { return back_; }
   size_t StepsKept() const { return history_.size(); }
+  // How many of them are not silent.
+  size_t OperationsKept() const { return operations_; }
 
  private:
   struct Repaint {
@@ -76,6 +82,8 @@ class ShownRun {
   std::deque<Insight::Before> markers_;
   std::deque<size_t> markerSteps_;
   size_t forgotten_ = 0;
+  // The steps among history_ that are not silent.
+  size_t operations_ = 0;
   // Steps at the end of history_ that are taken back.
   size_t back_ = 0;
 };

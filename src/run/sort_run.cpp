@@ -105,7 +105,9 @@ void SortRun::PassYieldPoint() {
     return;
   }
   const auto work = static_cast<uint64_t>(state.vergleiche + state.tauschungen);
-  if (!(paced && PlaybackDue()) && !host.DispatchDue(work)) return;
+  // The host hears of every yield point, also of one whose playback is due anyway.
+  const bool dispatchDue = host.DispatchDue(work);
+  if (!dispatchDue && !(paced && PlaybackDue())) return;
   // The window flushes the plot while it dispatches, and may resize it or start a nested run
   // that regenerates the values.
   PublishMarks();

@@ -48,7 +48,7 @@ bool NamedSecond(Role role) {
 std::string Position(int32_t p, int32_t value, int32_t count) {
   std::string text = "feld[" + Number(p) + "] = " + Number(value);
   if (p == 0) text += " (Wächter)";
-  if (p > count) text += " (Auffüllwert)";
+  if (p > count) text += " (Auffüllbereich)";
   return text;
 }
 
@@ -58,6 +58,9 @@ int32_t ValueAt(const sfeld& values, int32_t p) {
 }
 
 std::string ComparisonCaption(const Step& step, const sfeld& values, int32_t count) {
+  // Ripple-Sort compares its fixed position with itself once a pass.
+  if (step.other == step.at)
+    return "Vergleich: " + Position(step.at, ValueAt(values, step.at), count) + " mit sich selbst";
   struct Side {
     std::string text;
     Role role;

@@ -10,7 +10,8 @@
 
 // The captions of a watched run, in German, UTF-8: what a step did, with the positions and values
 // it involves, and the phase the algorithm is in. Positions beyond `count` hold Bitonic-Sort's
-// padding, and position 0 the sentinel slot of Insert-Sort: both are named as such.
+// padding (its "Auffüllbereich"), and position 0 the sentinel slot of Insert-Sort: both are named
+// as such.
 
 // What `step` did, with `values` the values after it; empty for a step that tells nothing of its
 // own (a silent one).

@@ -111,6 +111,21 @@ Observed Observe(PacedHost& host, int32_t verfahren) {
   return seen;
 }
 
+// Whether every dispatch of `fewer` comes among those of `more`, in order, with its steps and
+// values.
+::testing::AssertionResult DispatchesAmong(const Observed& fewer, const Observed& more) {
+  size_t found = 0;
+  for (size_t k = 0; k < more.stepsAtDispatch.size() && found < fewer.stepsAtDispatch.size(); ++k) {
+    if (more.stepsAtDispatch[k] == fewer.stepsAtDispatch[found] &&
+        more.valuesAtDispatch[k] == fewer.valuesAtDispatch[found])
+      ++found;
+  }
+  if (found == fewer.stepsAtDispatch.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "dispatch " << found << " of " << fewer.stepsAtDispatch.size() << " (at "
+         << fewer.stepsAtDispatch[found] << " steps) is missing";
+}
+
 bool HasRed(const Raster& plot) {
   for (int32_t y = 0; y < plot.Height(); ++y)
     for (int32_t x = 0; x < plot.Width(); ++x)
@@ -147,8 +162,14 @@ TEST_P(PacingAtEveryTempo, SameCountsDispatchesValuesAndFinalPicture) {
   Load(input);
   PacedHost paced(tempo.rate);
   const Observed seen = Observe(paced, algorithm.number);
-  EXPECT_EQ(seen.stepsAtDispatch, expected.stepsAtDispatch);
-  EXPECT_EQ(seen.valuesAtDispatch, expected.valuesAtDispatch);
+  if (algorithm.number == kStoogeSort) {
+    // Paced, Stooge-Sort also passes a yield point after so many calls without one; at full tempo
+    // it does after so much time, which this host's clock never lets pass.
+    EXPECT_TRUE(DispatchesAmong(expected, seen));
+  } else {
+    EXPECT_EQ(seen.stepsAtDispatch, expected.stepsAtDispatch);
+    EXPECT_EQ(seen.valuesAtDispatch, expected.valuesAtDispatch);
+  }
   EXPECT_EQ(seen.values, expected.values);
   EXPECT_EQ(seen.vergleiche, expected.vergleiche);
   EXPECT_EQ(seen.tauschungen, expected.tauschungen);

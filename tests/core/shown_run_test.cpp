@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/value_set.h"
+#include "run/insight.h"
+#include "run/marker.h"
 #include "run/shown_run.h"
 #include "run/step.h"
 
@@ -124,6 +126,76 @@ TEST(ShownRun, IgnoresPositionsOutsideTheArray) {
   EXPECT_EQ(shown.Values(), (sfeld{0, 1}));
   ASSERT_TRUE(shown.Back());
   EXPECT_EQ(shown.Values(), (sfeld{0, 1}));
+}
+
+// What the markers told goes back and forth with the steps: a step back over a marker shows what
+// was known before it, calls and returns included.
+TEST(ShownRun, KeepsWhatTheMarkersToldForwardsAndBackwards) {
+  auto marker = [](Marker kind, int32_t a, int32_t b = Step::kNone, int32_t c = Step::kNone) {
+    return Step::Marked(kind, a, b, c, {0, 0});
+  };
+  const std::vector<Step> steps{
+      marker(Marker::kCall, 1, 4),          marker(Marker::kPivot, 20),
+      marker(Marker::kCall, 1, 2),          marker(Marker::kPass, 3),
+      marker(Marker::kReturn, Step::kNone), marker(Marker::kVariable, 1, 17),
+      marker(Marker::kHeap, 1, 3, 1),
+  };
+  ShownRun shown;
+  shown.Begin(kStart, {0, 0});
+  std::vector<Insight> known{shown.Known()};
+  for (const Step& step : steps) {
+    shown.Show(step);
+    known.push_back(shown.Known());
+  }
+  EXPECT_EQ(known[2].pivot, 20);
+  EXPECT_EQ(known[3].Range(), (Span{1, 2}));
+  EXPECT_EQ(known[3].pivot, Step::kNone) << "a pivot belongs to its call";
+  EXPECT_EQ(known[5].Range(), (Span{1, 4})) << "the inner call returned";
+  EXPECT_EQ(known[6].variables[1], 17);
+  EXPECT_EQ(known[7].heap, (Span{1, 3}));
+  EXPECT_TRUE(known[7].heapWhole);
+  for (size_t k = steps.size(); k-- > 0;) {
+    ASSERT_TRUE(shown.Back());
+    EXPECT_EQ(shown.Known(), known[k]) << "back over marker " << k;
+  }
+  for (size_t k = 1; k <= steps.size(); ++k) {
+    ASSERT_TRUE(shown.Forward());
+    EXPECT_EQ(shown.Known(), known[k]) << "forward over marker " << k - 1;
+  }
+}
+
+// A step back takes back a counted step with what goes with it (the silent steps before it, any
+// after it, and redraws that share its counts), so that the screen shows the counted step before
+// it as it showed it.
+TEST(ShownRun, GoesBackACountedStepAtATime) {
+  ShownRun shown;
+  shown.Begin(kStart, {0, 0});
+  shown.Show(Step::Compared({1, 2, Comparison::kNone}, {1, 0}));
+  shown.Show(Step::Marked(Marker::kPass, 1, Step::kNone, Step::kNone, {1, 0}));
+  shown.Show(Step::Exchanged(1, 2, 30, 10, {1, 2}));
+  shown.Show(Step::Redrawn(1, 10, {1, 2}));
+  shown.Show(Step::Marked(Marker::kPass, 2, Step::kNone, Step::kNone, {1, 2}));
+  ASSERT_TRUE(shown.BackOneStep());
+  EXPECT_EQ(shown.CountsShown(), (Counts{1, 0}));
+  EXPECT_EQ(shown.Values(), kStart);
+  EXPECT_EQ(shown.Known().pass, 0) << "the marker before the exchange went with it";
+  EXPECT_EQ(shown.LastOperation()->kind, Step::Kind::kComparison);
+  EXPECT_EQ(shown.NextTakenBack()->kind, Step::Kind::kMarker);
+  EXPECT_EQ(shown.NextTakenBackOperation()->kind, Step::Kind::kExchange);
+  EXPECT_FALSE(shown.BackOneStep()) << "the first counted step stays";
+  EXPECT_EQ(shown.CountsShown(), (Counts{1, 0}));
+}
+
+// Silent steps do not use up the history: it keeps its steps that count, up to a bound on all.
+TEST(ShownRun, KeepsItsHistoryOfCountedStepsBesideSilentOnes) {
+  ShownRun shown;
+  shown.Begin(sfeld{0, 1, 2}, {0, 0});
+  for (int64_t k = 1; k <= static_cast<int64_t>(ShownRun::kHistory); ++k) {
+    shown.Show(Step::Taken(1, 1, {k - 1, 0}));
+    shown.Show(Step::Compared({1, 2, Comparison::kNone}, {k, 0}));
+  }
+  EXPECT_EQ(shown.OperationsKept(), ShownRun::kHistory);
+  EXPECT_EQ(shown.StepsKept(), 2 * ShownRun::kHistory);
 }
 
 }  // namespace
