@@ -84,7 +84,7 @@ TEST_P(EveryAlgorithmOnTheBoard, StandsAtEveryYieldPointWhereAStoppedRunStands) 
   board.GoTo(run.StepCount());
   size_t unmatched = stopped.size();
   for (size_t y = yieldPoints.size(); y-- > 0;) {
-    board.GoTo(run.StepOf(yieldPoints[y]));
+    board.GoTo(run.StepBefore(yieldPoints[y]));
     const YieldPointState here{DataOf(board, run.Count()), board.CountsShown()};
     if (unmatched > 0 && here.values == stopped[unmatched - 1].values &&
         here.counts == stopped[unmatched - 1].counts) {

@@ -37,17 +37,16 @@ BoardRun::BoardRun(int32_t verfahren, const std::vector<int32_t>& values)
       start_(StartArray(values)),
       recorded_(Record(verfahren, start_, count_)),
       letters_(static_cast<size_t>(count_) + 1) {
-  // The boundaries of the counted steps: wherever the counts grow.
-  ends_.push_back(0);
-  Counts counts;
-  highest_ = count_;
+  // A counted step is an operation whose counts exceed those of the one before: a comparison
+  // or a move. Binary Insert-Sort's count without a position goes with the operation after it.
   const auto& steps = recorded_.steps.steps;
+  highest_ = count_;
+  int64_t counted = 0;
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step& step = steps[index];
-    if (step.after != counts) {
-      ends_.back() = index;
-      ends_.push_back(index);
-      counts = step.after;
+    if (!step.Silent() && step.after.Steps() > counted) {
+      operations_.push_back(index);
+      counted = step.after.Steps();
     }
     if (NamesPositions(step)) {
       for (const int32_t p : {step.at, step.other}) {
@@ -62,7 +61,15 @@ BoardRun::BoardRun(int32_t verfahren, const std::vector<int32_t>& values)
         events_.push_back(event);
     }
   }
-  ends_.back() = steps.size();
+  // Step k's state ends after the last operation before step k + 1: the silent steps after it
+  // are shown with the next one.
+  for (size_t k = 0; k < operations_.size(); ++k) {
+    size_t end = k == 0 ? 0 : operations_[k - 1] + 1;
+    for (size_t index = end; index < operations_[k]; ++index)
+      if (!steps[index].Silent()) end = index + 1;
+    ends_.push_back(end);
+  }
+  ends_.push_back(steps.size());
   std::sort(events_.begin(), events_.end());
 
   std::map<int32_t, int32_t> occurrences;
@@ -75,16 +82,15 @@ BoardRun::BoardRun(int32_t verfahren, const std::vector<int32_t>& values)
   }
 }
 
-int64_t BoardRun::StepOf(size_t index) const {
-  // The first state whose steps take in `index`.
-  const auto end = std::upper_bound(ends_.begin(), ends_.end(), index);
-  return std::min<int64_t>(end - ends_.begin(), StepCount());
+int64_t BoardRun::StepBefore(size_t index) const {
+  return std::lower_bound(operations_.begin(), operations_.end(), index) - operations_.begin();
 }
 
 bool BoardRun::Tells(int64_t k, Event event) const {
   if (k <= 0 || k > StepCount()) return false;
   const auto& steps = recorded_.steps.steps;
-  for (size_t index = EndOf(k - 1); index < EndOf(k); ++index) {
+  const size_t next = k < StepCount() ? operations_[static_cast<size_t>(k)] : steps.size();
+  for (size_t index = operations_[static_cast<size_t>(k - 1)] + 1; index < next; ++index) {
     const Step& step = steps[index];
     if (step.kind == Step::Kind::kMarker && step.MarkerKind() == Marker::kEvent &&
         static_cast<Event>(step.at) == event)
@@ -161,7 +167,7 @@ void Board::TrackOrigins(const Step& step) {
 
 const Step* BoardRun::CountedStep(int64_t k) const {
   if (k <= 0 || k > StepCount()) return nullptr;
-  return &recorded_.steps.steps[EndOf(k - 1)];
+  return &recorded_.steps.steps[operations_[static_cast<size_t>(k - 1)]];
 }
 
 void Board::TakeIntoHand(int32_t position, int32_t value) {

@@ -12,9 +12,11 @@
 #include "run/shown_run.h"
 
 // A whole run of one algorithm on the Tafel's values, recorded before anything is shown, so that
-// its timeline is exact: step k is the k-th step the window counts as one (a counted comparison
-// or an element move), and the state at step k takes in the silent steps and markers that follow
-// it up to the next one. Knows no widget.
+// its timeline is exact: step k is the k-th step the main window counts as one (a counted
+// comparison or an element move), shown as the main window shows it: with the silent steps and
+// markers before it, which tell what it is done with (its variables, its range), and the redraws
+// after it; those after it that are silent go with the next one. The last step takes in
+// everything after it. Knows no widget.
 class BoardRun {
  public:
   // Records `verfahren` on `values` (positions 1..values.size()).
@@ -26,16 +28,16 @@ class BoardRun {
   const sfeld& Start() const { return start_; }
   const RecordedRun& Recorded() const { return recorded_; }
   // N: the number of counted steps.
-  int64_t StepCount() const { return static_cast<int64_t>(ends_.size()) - 1; }
+  int64_t StepCount() const { return static_cast<int64_t>(operations_.size()); }
   // The recorded steps that the state at step k (0..N) takes in: those before this index.
   size_t EndOf(int64_t k) const { return ends_[static_cast<size_t>(k)]; }
   // The counted step k (1..N), or null.
   const Step* CountedStep(int64_t k) const;
-  // The step k whose state takes in recorded step `index`.
-  int64_t StepOf(size_t index) const;
+  // Where the run stands at recorded step `index`: the last step k counted before it.
+  int64_t StepBefore(size_t index) const;
   // The events the run tells, each once, in the order of Event.
   const std::vector<Event>& EventsTold() const { return events_; }
-  // Whether the steps from the state at step k - 1 to that at step k tell `event`.
+  // Whether the run tells `event` once step k is done, before step k + 1.
   bool Tells(int64_t k, Event event) const;
   // The letter that tells equal values apart, for the value that started at `origin`: "a", "b"
   // ... in the order of their start positions; empty for a value that occurs once.
@@ -51,6 +53,8 @@ class BoardRun {
   int32_t count_;
   sfeld start_;
   RecordedRun recorded_;
+  // The recorded index of each counted step, and the end of what the state at each step takes in.
+  std::vector<size_t> operations_;
   std::vector<size_t> ends_;
   std::vector<Event> events_;
   std::vector<std::string> letters_;
