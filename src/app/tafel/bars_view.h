@@ -19,7 +19,7 @@ class BarsView : public QWidget {
   // Shows `board`, a state of `run`; both outlive the view's use of them, or are replaced first.
   void showBoard(const BoardRun* run, const Board* board);
 
-  QSize sizeHint() const override { return {900, 420}; }
+  QSize sizeHint() const override { return {640, 420}; }
   QSize minimumSizeHint() const override { return {320, 200}; }
 
   // The positions the view has cells for, first to last.

@@ -164,12 +164,14 @@ void TafelWindow::buildBoard(QVBoxLayout& column) {
   codeColumn->addWidget(callsLabel_);
   auto* codeArea = new QWidget;
   codeArea->setLayout(codeColumn);
+  codeArea->setMinimumWidth(380);
 
   auto* split = new QSplitter(Qt::Horizontal);
   split->addWidget(bars_);
   split->addWidget(codeArea);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({720, 480});
   column.addWidget(split, 1);
 
   phaseLabel_ = new QLabel;
@@ -395,7 +397,8 @@ void TafelWindow::showStep() {
   QStringList variables;
   for (size_t k = 0; k < code.variables.size() && k < InsightFigures::kVariables; ++k) {
     const int32_t value = board_->Known().variables[k];
-    variables << FromUtf8(code.variables[k]) + QStringLiteral(" = ") +
+    // Non-breaking, so that a name and its value stay on one line.
+    variables << FromUtf8(code.variables[k]) + QStringLiteral("\u00a0=\u00a0") +
                      (value == Step::kNone ? QStringLiteral("–") : QString::number(value));
   }
   variablesLabel_->setText(variables.join(QStringLiteral("    ")));
