@@ -83,7 +83,10 @@ TafelWindow::TafelWindow(int32_t verfahren, uint32_t seed, QWidget* parent)
   resize(1200, 800);
 }
 
-TafelWindow::~TafelWindow() = default;
+TafelWindow::~TafelWindow() {
+  // The bars are deleted with the window's children, after the run and board they show.
+  bars_->showBoard(nullptr, nullptr);
+}
 
 void TafelWindow::buildValueChoices(QVBoxLayout& column) {
   auto* row = new QHBoxLayout;
