@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "app/tafel/board_run.h"
 
@@ -15,7 +17,7 @@ const QColor kFinal(60, 150, 80);
 const QColor kOrdered(140, 200, 150);
 const QColor kMoved(210, 40, 40);
 const QColor kPadding(200, 200, 200);
-const QColor kRange(230, 150, 30);
+const QColor kRange(150, 100, 40);
 const QColor kHeap(150, 90, 180);
 const QColor kSearch(40, 160, 190);
 
@@ -28,7 +30,7 @@ QColor RoleColour(Role role) {
     case Role::kParent:
       return {240, 190, 20};
     case Role::kPivot:
-      return {150, 90, 180};
+      return {220, 70, 170};
     case Role::kHeld:
       return {250, 140, 30};
     default:
@@ -55,6 +57,25 @@ void BarsView::showBoard(const BoardRun* run, const Board* board) {
   run_ = run;
   board_ = board;
   update();
+}
+
+QString BarsView::legend() {
+  const std::pair<QColor, const char*> entries[] = {
+      {RoleColour(Role::kNone), "verglichen"},
+      {RoleColour(Role::kHeld), "Wert in der Hand"},
+      {RoleColour(Role::kPivot), "Pivot"},
+      {kMoved, "bewegt"},
+      {kFinal, "endgültig"},
+      {kOrdered, "geordnet"},
+      {kRange, "Bereich"},
+      {kHeap, "Heap"},
+      {kSearch, "Suchbereich"},
+  };
+  QStringList parts;
+  for (const auto& [colour, name] : entries)
+    parts << QStringLiteral("<span style=\"color:%1\">■</span>&nbsp;%2")
+                 .arg(colour.name(), QString::fromUtf8(name));
+  return parts.join(QStringLiteral("&nbsp;&nbsp; "));
 }
 
 int32_t BarsView::firstCell() const {

@@ -22,6 +22,9 @@ class BarsView : public QWidget {
   QSize sizeHint() const override { return {640, 420}; }
   QSize minimumSizeHint() const override { return {320, 200}; }
 
+  // What the colours mean, as rich text for a label beside the view, in the view's colours.
+  static QString legend();
+
   // The positions the view has cells for, first to last.
   int32_t firstCell() const;
   int32_t lastCell() const;

@@ -177,6 +177,11 @@ void TafelWindow::buildBoard(QVBoxLayout& column) {
   split->setSizes({720, 480});
   column.addWidget(split, 1);
 
+  auto* legend = new QLabel(BarsView::legend());
+  legend->setTextFormat(Qt::RichText);
+  legend->setWordWrap(true);
+  column.addWidget(legend);
+
   phaseLabel_ = new QLabel;
   phaseLabel_->setObjectName(QStringLiteral("phaseLabel"));
   captionLabel_ = new QLabel;
@@ -238,7 +243,9 @@ void TafelWindow::buildTimeline(QVBoxLayout& column) {
   connect(forward, &QPushButton::clicked, this, &TafelWindow::stepForward);
   connect(last, &QPushButton::clicked, this, [this] { goTo(run_->StepCount()); });
   connect(stepSlider_, &QSlider::valueChanged, this, [this](int step) {
-    if (step != board_->At()) goTo(step);
+    if (step == board_->At()) return;
+    stopPlaying();
+    goTo(step);
   });
 }
 
@@ -262,9 +269,14 @@ void TafelWindow::buildKeys() {
     stepBack();
   });
   connect(addKey({QKeySequence(Qt::CTRL | Qt::Key_Home)}, false), &QAction::triggered, this,
-          [this] { goTo(0); });
-  connect(addKey({QKeySequence(Qt::CTRL | Qt::Key_End)}, false), &QAction::triggered, this,
-          [this] { goTo(run_->StepCount()); });
+          [this] {
+            stopPlaying();
+            goTo(0);
+          });
+  connect(addKey({QKeySequence(Qt::CTRL | Qt::Key_End)}, false), &QAction::triggered, this, [this] {
+    stopPlaying();
+    goTo(run_->StepCount());
+  });
   connect(addKey({Qt::Key_F6}, false), &QAction::triggered, this, &TafelWindow::togglePlaying);
   connect(addKey({Qt::Key_Plus}, true), &QAction::triggered, this, [this] { changeTempo(+1); });
   connect(addKey({Qt::Key_Minus}, true), &QAction::triggered, this, [this] { changeTempo(-1); });
@@ -337,13 +349,19 @@ void TafelWindow::record() {
 }
 
 void TafelWindow::rebuildHaltBoxes() {
-  for (QCheckBox* box : haltBoxes_)
+  // An event checked stays checked for the next run that tells it.
+  std::vector<int> checked;
+  for (QCheckBox* box : haltBoxes_) {
+    if (box->isChecked()) checked.push_back(box->property("event").toInt());
     delete box;
+  }
   haltBoxes_.clear();
   for (const Event event : run_->EventsTold()) {
     auto* box = new QCheckBox(FromUtf8(EventName(event)));
     box->setFocusPolicy(Qt::NoFocus);
     box->setProperty("event", static_cast<int>(event));
+    box->setChecked(std::find(checked.begin(), checked.end(), static_cast<int>(event)) !=
+                    checked.end());
     haltArea_->layout()->addWidget(box);
     haltBoxes_.push_back(box);
   }
