@@ -191,3 +191,116 @@ TEST(LettersOnTheBoard, NoValueIsLostOrDoubledInAnySort) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hand-made steps, as an algorithm could tell them, with the counts after each.
+struct Told {
+  RecordedRun run;
+  Counts counts;
+
+  Told& Compare(int32_t a, int32_t b) {
+    ++counts.vergleiche;
+    return Add(Step::Compared({a, b, Step::kNone}, counts));
+  }
+  Told& Exchange(int32_t a, int32_t b, int32_t va, int32_t vb) {
+    counts.tauschungen += 2;
+    return Add(Step::Exchanged(a, b, va, vb, counts));
+  }
+  Told& Place(int32_t at, int32_t old, int32_t value, int32_t from) {
+    ++counts.tauschungen;
+    return Add(Step::Placed(at, old, value, from, counts));
+  }
+  Told& Take(int32_t at, int32_t value) { return Add(Step::Taken(at, value, counts)); }
+  Told& CountOnly() {
+    ++counts.vergleiche;
+    return Add(Step::Counted(counts));
+  }
+  Told& Redraw(int32_t at, int32_t value) { return Add(Step::Redrawn(at, value, counts)); }
+  Told& Variable(int32_t number, int32_t value) {
+    return Add(Step::Marked(Marker::kVariable, number, value, Step::kNone, counts));
+  }
+  Told& Tell(Event event) {
+    return Add(Step::Marked(Marker::kEvent, static_cast<int32_t>(event), Step::kNone, Step::kNone,
+                            counts));
+  }
+  Told& Add(Step step) {
+    run.steps.steps.push_back(step);
+    run.counts = counts;
+    return *this;
+  }
+};
+
+TEST(BoardOfToldSteps, AStepShowsTheSilentStepsBeforeItAndTheRedrawsAfterIt) {
+  Told told;
+  told.Variable(0, 1)
+      .Compare(1, 2)
+      .Redraw(1, 7)
+      .Variable(0, 2)
+      .Tell(Event::kPassDone)
+      .Compare(2, 3)
+      .Exchange(2, 3, 9, 4)
+      .Variable(0, 3);
+  const BoardRun run(NumberOf("Bubble-Sort 1"), {7, 9, 4}, told.run);
+  ASSERT_EQ(run.StepCount(), 3);
+  // Step 0 is the start: the variable told before the first comparison goes with it.
+  EXPECT_EQ(run.EndOf(0), 0u);
+  EXPECT_EQ(run.EndOf(1), 3u);
+  EXPECT_EQ(run.EndOf(2), 6u);
+  EXPECT_EQ(run.EndOf(3), 8u);
+  Board board(run);
+  board.GoTo(1);
+  EXPECT_EQ(board.Known().variables[0], 1);
+  board.GoTo(2);
+  EXPECT_EQ(board.Known().variables[0], 2);
+  EXPECT_EQ(board.CountsShown(), (Counts{2, 0}));
+  // The last step takes in what follows it.
+  board.GoTo(3);
+  EXPECT_EQ(board.Known().variables[0], 3);
+  EXPECT_EQ(board.Values()[2], 4);
+  EXPECT_EQ(board.Values()[3], 9);
+  // The pass ends after step 1, before step 2.
+  EXPECT_TRUE(run.Tells(1, Event::kPassDone));
+  EXPECT_FALSE(run.Tells(2, Event::kPassDone));
+  EXPECT_EQ(run.EventsTold(), std::vector<Event>{Event::kPassDone});
+  // A yield point told after the exchange stands at step 3.
+  EXPECT_EQ(run.StepBefore(7), 3);
+  EXPECT_EQ(run.StepBefore(6), 2);
+}
+
+TEST(BoardOfToldSteps, ACountWithoutPositionGoesWithTheOperationAfterIt) {
+  Told told;
+  told.Take(2, 3).CountOnly().Compare(1, 2).Place(1, 8, 3, Step::kNone);
+  const BoardRun run(NumberOf("Insert-Sort (binär)"), {8, 3}, told.run);
+  ASSERT_EQ(run.StepCount(), 2);
+  Board board(run);
+  board.GoTo(1);
+  EXPECT_EQ(board.CountsShown(), (Counts{2, 0}));
+  EXPECT_EQ(board.LastOperation()->kind, Step::Kind::kComparison);
+}
+
+TEST(BoardOfToldSteps, ValuesFromTheHandKeepWhereTheyStarted) {
+  // As Heapsort (Bottom-Up) climbs: 5 is taken, 9 moves down over it, 6 is taken and 5 placed
+  // where 6 was; the sentinel slot gets a copy of a held value and leaves it in hand.
+  Told told;
+  told.Take(3, 5)
+      .Place(3, 5, 9, 1)
+      .Take(2, 6)
+      .Place(2, 6, 5, Step::kNone)
+      .Place(0, 0, 6, Step::kNone)
+      .Place(1, 9, 6, Step::kNone)
+      .Place(4, 0, kPaddingValue, Step::kNone);
+  const BoardRun run(NumberOf("Heapsort (Bottom-Up)"), {9, 6, 5}, told.run);
+  Board board(run);
+  board.GoTo(run.StepCount());
+  EXPECT_EQ(board.OriginAt(3), 1);
+  EXPECT_EQ(board.OriginAt(2), 3);
+  EXPECT_EQ(board.OriginAt(0), 2);
+  EXPECT_EQ(board.OriginAt(1), 2);
+  EXPECT_EQ(board.OriginAt(4), kPaddingOrigin);
+  EXPECT_EQ(board.LabelAt(4), "32767");
+  EXPECT_TRUE(run.UsesSentinel());
+  EXPECT_EQ(run.HighestPosition(), 4);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -32,11 +33,19 @@ std::string Letter(int32_t rank) {
 }  // namespace
 
 BoardRun::BoardRun(int32_t verfahren, const std::vector<int32_t>& values)
+    : BoardRun(verfahren, values,
+               Record(verfahren, StartArray(values), static_cast<int32_t>(values.size()))) {}
+
+BoardRun::BoardRun(int32_t verfahren, const std::vector<int32_t>& values, RecordedRun recorded)
     : verfahren_(verfahren),
       count_(static_cast<int32_t>(values.size())),
       start_(StartArray(values)),
-      recorded_(Record(verfahren, start_, count_)),
+      recorded_(std::move(recorded)),
       letters_(static_cast<size_t>(count_) + 1) {
+  ReadSteps();
+}
+
+void BoardRun::ReadSteps() {
   // A counted step is an operation whose counts exceed those of the one before: a comparison
   // or a move. Binary Insert-Sort's count without a position goes with the operation after it.
   const auto& steps = recorded_.steps.steps;
@@ -73,8 +82,8 @@ BoardRun::BoardRun(int32_t verfahren, const std::vector<int32_t>& values)
   std::sort(events_.begin(), events_.end());
 
   std::map<int32_t, int32_t> occurrences;
-  for (const int32_t value : values)
-    ++occurrences[value];
+  for (int32_t origin = 1; origin <= count_; ++origin)
+    ++occurrences[start_[static_cast<size_t>(origin)]];
   std::map<int32_t, int32_t> seen;
   for (int32_t origin = 1; origin <= count_; ++origin) {
     const int32_t value = start_[static_cast<size_t>(origin)];

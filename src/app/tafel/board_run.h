@@ -21,6 +21,8 @@ class BoardRun {
  public:
   // Records `verfahren` on `values` (positions 1..values.size()).
   BoardRun(int32_t verfahren, const std::vector<int32_t>& values);
+  // The steps `recorded` of a run of `verfahren` on `values`, as told elsewhere.
+  BoardRun(int32_t verfahren, const std::vector<int32_t>& values, RecordedRun recorded);
 
   int32_t Verfahren() const { return verfahren_; }
   int32_t Count() const { return count_; }
@@ -57,6 +59,8 @@ class BoardRun {
   std::vector<size_t> operations_;
   std::vector<size_t> ends_;
   std::vector<Event> events_;
+  void ReadSteps();
+
   std::vector<std::string> letters_;
   int32_t highest_ = 0;
   bool usesSentinel_ = false;
