@@ -135,26 +135,30 @@ TEST_F(Stepping, AComparisonRingsBothMarksUntilTheNextStep) {
   EXPECT_TRUE(HasColor(pictures[1], kRed));
 }
 
-// Insert-Sort compares its held value with the values to its left: a ring round the value's
-// mark and a line across the plot at the held value's row.
-TEST_F(Stepping, AHeldValueIsALineAcrossThePlot) {
-  Load({15000, 5000});
+// Insert-Sort compares its held value with the values of the ordered part it goes into: a ring
+// round the value's mark and a line across that part at the held value's row, from the left edge
+// of its first mark to the right edge of its last.
+TEST_F(Stepping, AHeldValueIsALineAcrossTheOrderedPart) {
+  Load({10000, 15000, 5000});
   SteppedHost host;
   host.RepaintWholePlot();
   std::vector<Raster> pictures;
   host.onStep = [&] { pictures.push_back(host.Plot()); };
   RunAlgorithm(host, kInsertSort);
   PlotScale scale;
-  scale.Prepare(698, 2);
+  scale.Prepare(698, 3);
   const int32_t heldRow = scale.RowOf(5000);
-  // The first step places the held value in the sentinel slot, the second compares.
-  ASSERT_GE(pictures.size(), 2u);
-  const Raster& compared = pictures[1];
-  for (const int32_t x : {0, 100, 350, 697}) {
-    EXPECT_EQ(compared.Pixel(x, heldRow), kCompared) << x;
-  }
-  const int32_t x1 = scale.ColumnByQuotientOf(1);
-  EXPECT_EQ(compared.Pixel(x1 - 4, scale.RowOf(15000) - 4), kCompared);
+  const int32_t first = scale.ColumnByQuotientOf(1);
+  const int32_t last = scale.ColumnByQuotientOf(2);
+  const auto compared = std::find_if(pictures.begin(), pictures.end(), [&](const Raster& picture) {
+    return picture.Pixel(first, heldRow) == kCompared;
+  });
+  ASSERT_NE(compared, pictures.end()) << "5000 is compared with the values before it";
+  for (const int32_t x : {first - 2, first + 50, last + 1})
+    EXPECT_EQ(compared->Pixel(x, heldRow), kCompared) << x;
+  for (const int32_t x : {0, first - 3, last + 2, 697})
+    EXPECT_NE(compared->Pixel(x, heldRow), kCompared) << x;
+  EXPECT_EQ(compared->Pixel(last - 4, scale.RowOf(15000) - 4), kCompared) << "the ring";
   EXPECT_FALSE(HasColor(host.Plot(), kCompared));
 }
 
