@@ -98,6 +98,8 @@ QColor BarsView::barColour(int32_t position) const {
     }
   }
   if (board_->OriginAt(position) == kPaddingOrigin) return kPadding;
+  // Insert-Sort's sentinel slot holds a copy of the value in hand.
+  if (position == 0) return RoleColour(Role::kHeld);
   const Insight& known = board_->Known();
   if (known.finalPart.Contains(position)) return kFinal;
   if (known.orderedPart.Contains(position)) return kOrdered;
