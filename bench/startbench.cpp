@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   RaiseStackLimit();
   SetUpScaling();
   QtCommandLine commandLine(argc > 0 ? argv[0] : nullptr);
-  QApplication app(commandLine.Count(), commandLine.Arguments());
+  const auto application = MakeApplication(commandLine.Count(), commandLine.Arguments());
   SetUpApplication();
   Tfhaupt fhaupt;
   FirstPaintProbe probe;

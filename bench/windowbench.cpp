@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   SetUpScaling();
   // The benchmark's own arguments are not Qt's, and the window starts as the program's does.
   QtCommandLine commandLine(argv[0]);
-  QApplication app(commandLine.Count(), commandLine.Arguments());
+  const auto application = MakeApplication(commandLine.Count(), commandLine.Arguments());
   SetUpApplication();
   const std::string mode = argc > 1 ? argv[1] : "";
   Tfhaupt window;

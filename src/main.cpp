@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   QtCommandLine commandLine(argc > 0 ? argv[0] : nullptr);
   int exitCode = 0;
   {
-    QApplication app(commandLine.Count(), commandLine.Arguments());
+    const auto application = MakeApplication(commandLine.Count(), commandLine.Arguments());
     SetUpApplication();
     Tfhaupt fhaupt;
     fhaupt.show();

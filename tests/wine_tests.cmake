@@ -35,8 +35,9 @@ endfunction()
 
 # The same for a test program that drives the window on Qt's offscreen platform, which a static
 # Qt has to link into it (the program itself links only the Windows platform). Wine leaves Qt's
-# variables (QT_...) out of a Windows program's environment, so the platform is an argument.
+# variables (QT_...) out of a Windows program's environment, so the platform, with its screen, is
+# an argument.
 function(sort_add_wine_window_tests target shards)
   qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-  sort_add_wine_tests(${target} ${shards} ARGS -platform offscreen)
+  sort_add_wine_tests(${target} ${shards} ARGS -platform ${SORT_TEST_PLATFORM})
 endfunction()

@@ -22,11 +22,11 @@ struct Row {
 
 // One row per algorithm, in the table's order.
 const std::array<Row, kAlgorithms.size()> kCode{{
-    {NumberOf("Bitonic-Sort"), {}},
-    {NumberOf("B-Sort"), {}},
+    {NumberOf("Bitonic-Sort"), {kBitonicSortCode, kBitonicSortVariables}},
+    {NumberOf("B-Sort"), {kBSortCode, kBSortVariables}},
     {NumberOf("Bubble-Sort 1"), {kBubbleSort1Code, kBubbleSort1Variables}},
     {NumberOf("Bubble-Sort 2"), {kBubbleSort2Code, kBubbleSort2Variables}},
-    {NumberOf("Comb-Sort"), {}},
+    {NumberOf("Comb-Sort"), {kCombSortCode, kCombSortVariables}},
     {NumberOf("Heapsort (Bottom-Up)"),
      {HeapSortBottomUpCode::kLines, HeapSortBottomUpCode::kVariables}},
     {NumberOf("Heap-Sort"), {HeapSortCode::kLines, HeapSortCode::kVariables}},
@@ -34,14 +34,14 @@ const std::array<Row, kAlgorithms.size()> kCode{{
      {InsertSortBinaryCode::kLines, InsertSortBinaryCode::kVariables}},
     {NumberOf("Insert-Sort"), {InsertSortCode::kLines, InsertSortCode::kVariables}},
     {NumberOf("Jump-Sort"), {kJumpSortCode, kJumpSortVariables}},
-    {NumberOf("Oet-Sort"), {}},
-    {NumberOf("Quick-Sort"), {}},
+    {NumberOf("Oet-Sort"), {kOetSortCode, kOetSortVariables}},
+    {NumberOf("Quick-Sort"), {kQuickSortCode, kQuickSortVariables}},
     {NumberOf("Ripple-Sort"), {kRippleSortCode, kRippleSortVariables}},
     {NumberOf("Select-Sort"), {SelectSortCode::kLines, SelectSortCode::kVariables}},
     {NumberOf("Shaker-Sort"), {kShakerSortCode, kShakerSortVariables}},
     {NumberOf("Shell-Sort"), {ShellSortCode::kLines, ShellSortCode::kVariables}},
     {NumberOf("Simple-Sort"), {kSimpleSortCode, kSimpleSortVariables}},
-    {NumberOf("Stooge-Sort"), {}},
+    {NumberOf("Stooge-Sort"), {kStoogeSortCode, kStoogeSortVariables}},
 }};
 
 }  // namespace

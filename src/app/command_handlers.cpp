@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/decimal_separator.h"
+#include "app/explanation/plot_explanation.h"
 #include "app/messreihe/messreihe_window.h"
 #include "app/tafel/tafel_window.h"
 #include "app/tfhaupt.h"
@@ -173,6 +174,7 @@ void Tfhaupt::TrackBar1Change() {
   runHost_->SetRate(kTempoRates[position]);
   if (position != 0) lastTempo_ = position;
   M3->setText(position == 0 ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+  explanation_->Update();
 }
 
 void Tfhaupt::TempoKey(int direction) {
@@ -190,7 +192,9 @@ void Tfhaupt::PerformRun() {
   {
     RunScope scope(feld);
     D1->setText(QStringLiteral("Abbruch !"));
-    SortRun run(*runHost_, AlgorithmNumber(LB1->SelectedText().toStdString()));
+    const int32_t verfahren = AlgorithmNumber(LB1->SelectedText().toStdString());
+    explanation_->RunStarts(verfahren);
+    SortRun run(*runHost_, verfahren);
     if (std::exchange(firstStepOfNextRun_, false)) runHost_->GrantStep();
     Label8->SetCaption(QStringLiteral("0 s"));
     Label7->SetCaption(QStringLiteral("0"));

@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/application_setup.h"
+#include "app/explanation/plot_explanation.h"
 #include "app/utf8_text.h"
 #include "app/window_run_host.h"
 #include "data/arrangements.h"
@@ -36,6 +38,9 @@ constexpr int kClientHeight = 698;
 constexpr int kLeftPanelWidth = 217;
 const QColor kPanelGrey(240, 240, 240);
 const QColor kNavyText(0, 0, 128);
+// What the arrangements' box can give up to the tempo strip below it and still show its caption
+// and its eight items whole, each as high as its text.
+constexpr int kRowsTheArrangementsSpare = 20;
 
 // Verdana where it is installed, otherwise the nearest sans serif that is. Chosen once, so that
 // each font names one installed family: for a font whose first family is missing, Qt asks the
@@ -78,6 +83,7 @@ Tfhaupt::Tfhaupt(QWidget* parent) : QMainWindow(parent) {
       [this](uint32_t milliseconds, int64_t comparisons, int64_t moves) {
         ShowFigures(milliseconds, comparisons, moves);
       });
+  BuildExplanation();
   Wire();
   SizeAndCentre();
 }
@@ -89,6 +95,8 @@ void Tfhaupt::BuildMenu() {
   M1 = MM1->addAction(QStringLiteral("Ende"));
   M1->setShortcut(QKeySequence(Qt::Key_Escape));
   M1->setShortcutContext(Qt::WindowShortcut);
+  // A held Esc stops a run with its press; its repeats must not quit the program after that.
+  M1->setAutoRepeat(false);
   M2 = MM1->addAction(QStringLiteral("Messreihe"));
   M2->setShortcut(QKeySequence(Qt::Key_F5));
   M2->setShortcutContext(Qt::WindowShortcut);
@@ -228,6 +236,11 @@ void Tfhaupt::BuildTempoControls() {
   addAction(TempoDown);
 }
 
+void Tfhaupt::BuildExplanation() {
+  explanation_ = new PlotExplanation(*this, *MM1, *PB5, *runHost_->Watching());
+  runHost_->explanationChanged = [this] { explanation_->Update(); };
+}
+
 void Tfhaupt::SetTabOrder() {
   QWidget::setTabOrder(LB1, D1);
   QWidget::setTabOrder(D1, D2);
@@ -257,6 +270,7 @@ void Tfhaupt::Wire() {
   };
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
   Panel4->onResize = [this] { Panel4Resize(); };
+  Panel3->onResize = [this] { KeepTheTempoStripInView(); };
   PB5->onPaint = [this] { PB5Paint(); };
 }
 
@@ -266,7 +280,8 @@ void Tfhaupt::SizeAndCentre() {
   resize(kClientWidth, kClientHeight + MM1->sizeHint().height());
   setMinimumSize(size());
   MM1->installEventFilter(this);
-  new ScreenCentring(*this);
+  auto* centring = new ScreenCentring(*this);
+  centring->onRoom = [this](const QSize& room) { FitIntoRoom(room); };
 }
 
 void Tfhaupt::showEvent(QShowEvent* event) {
@@ -285,10 +300,32 @@ void Tfhaupt::FitClientArea() {
   // The menu bar's height is the style's and the platform's, settled only once the window is
   // laid out on its screen (on Windows a pixel taller than the bar's hint before), and it must
   // not take rows from the plot. A window at its smallest stays so; a larger one keeps its size.
-  const int fittedHeight = kClientHeight + MM1->height();
-  const bool atSmallest = height() == minimumHeight();
-  setMinimumSize(kClientWidth, fittedHeight);
-  if (atSmallest) resize(width(), fittedHeight);
+  // On a screen too small for it the plot takes the rows and columns that the room lacks.
+  const QSize smallest = QSize(kClientWidth, kClientHeight + MM1->height()).boundedTo(room_);
+  const QSize wasSmallest = minimumSize();
+  setMinimumSize(smallest);
+  QSize fitted = size();
+  if (width() == wasSmallest.width()) fitted.setWidth(smallest.width());
+  if (height() == wasSmallest.height()) fitted.setHeight(smallest.height());
+  fitted = fitted.boundedTo(room_);
+  if (fitted != size()) resize(fitted);
+}
+
+void Tfhaupt::FitIntoRoom(const QSize& room) {
+  room_ = room;
+  FitClientArea();
+}
+
+void Tfhaupt::KeepTheTempoStripInView() {
+  // A screen of 768 rows below a taskbar can leave the client area some rows short of the design;
+  // the strip then moves up into the arrangements, whose items share the height left to them.
+  const int raised = std::clamp(kClientHeight - Panel3->height(), 0, kRowsTheArrangementsSpare);
+  const int by = raised - tempoStripRaised_;
+  if (by == 0) return;
+  tempoStripRaised_ = raised;
+  RadioGroup1->resize(RadioGroup1->width(), RadioGroup1->height() - by);
+  for (QWidget* control : std::initializer_list<QWidget*>{Label9, Label10, TrackBar1})
+    control->move(control->x(), control->y() - by);
 }
 
 void Tfhaupt::paintEvent(QPaintEvent* event) {

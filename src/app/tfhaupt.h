@@ -19,6 +19,7 @@ class QPushButton;
 class QSlider;
 class RadioGroup;
 class MessreiheWindow;
+class PlotExplanation;
 class TafelWindow;
 class UpDown;
 class WindowRunHost;
@@ -90,6 +91,8 @@ class Tfhaupt : public QMainWindow {
   WindowRunHost& RunHostOfPlot() { return *runHost_; }
   // The measuring series' window, or null before its first opening.
   MessreiheWindow* Messreihe() const { return messreihe_; }
+  // What the plot explains of a watched run, with its menu items.
+  PlotExplanation& Explanation() { return *explanation_; }
   // The Tafel, or null before its first opening.
   TafelWindow* Tafel() const { return tafel_; }
 
@@ -106,10 +109,18 @@ class Tfhaupt : public QMainWindow {
   void BuildResultLabels();
   void BuildTempoControls();
   void SetTabOrder();
+  // The explanation over the plot and its menu items, at the end of the menu bar.
+  void BuildExplanation();
   void Wire();
   void SizeAndCentre();
-  // Keeps the client area under the menu bar at the designed size whatever the bar's height.
+  // Keeps the client area under the menu bar at the designed size whatever the bar's height, as
+  // far as the room on the screen allows.
   void FitClientArea();
+  // The room the window's frame leaves it on its screen: the window is no larger.
+  void FitIntoRoom(const QSize& room);
+  // Keeps the tempo slider whole in a left panel shorter than designed, as far as the
+  // arrangements can give up rows to it.
+  void KeepTheTempoStripInView();
 
   // Once the frame being painted is on the screen: the offsets a run marks by, for the plot just
   // drawn, so that neither the first paint nor a regeneration waits for them and the next run
@@ -130,6 +141,10 @@ class Tfhaupt : public QMainWindow {
   bool runTablesDue_ = false;
   // Runs still inside their algorithm, nested ones included.
   int activeRuns_ = 0;
+  // The largest size whose frame fits the available area of the window's screen.
+  QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  // The rows the tempo strip has moved up into the arrangements' box.
+  int tempoStripRaised_ = 0;
   // The slider's last position other than "Pause", where "Weiter" takes it back to.
   int lastTempo_ = kFullTempo;
   // A run that "Schritt" starts shows its first step; the grant is given once the run has been
@@ -140,6 +155,7 @@ class Tfhaupt : public QMainWindow {
   // Made at its first opening, so that the chart costs nothing at start-up; a child window, so
   // that it and its workers end with this window, before the application does.
   MessreiheWindow* messreihe_ = nullptr;
-  // Likewise made at its first opening, a child window.
+  PlotExplanation* explanation_ = nullptr;
+  // Made at its first opening like the Messreihe, a child window.
   TafelWindow* tafel_ = nullptr;
 };

@@ -46,6 +46,9 @@ class WindowRunHost : public RunHost, public PlaybackHost {
   Player* Watching() override { return &player_; }
   void WaitForMessages(uint32_t milliseconds) override;
   void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) override;
+  void ExplanationChanged() override {
+    if (explanationChanged) explanationChanged();
+  }
 
   // Steps a second for the runs from now on, also for the one running.
   void SetRate(int64_t rate) { player_.SetRate(rate, Ticks()); }
@@ -65,6 +68,9 @@ class WindowRunHost : public RunHost, public PlaybackHost {
   // messages; tests replace both, so that they drive the time.
   std::function<uint32_t()> clock = TickCount;
   std::function<void(uint32_t milliseconds)> wait;
+  // What the window does when the player has explained other steps (see
+  // PlaybackHost::ExplanationChanged).
+  std::function<void()> explanationChanged;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -79,5 +79,8 @@ struct Insight : InsightFigures {
   void Undo(const Step& step, const Before& before);
   // The range of the innermost call, or none.
   Span Range() const { return calls.empty() ? Span{} : calls.back().range; }
+  // The positions the line of a value held outside them spans: the range the algorithm works on,
+  // else the part ordered so far; none where it spans the whole plot.
+  Span HeldLineSpan() const { return Range().Empty() ? orderedPart : Range(); }
   bool operator==(const Insight&) const = default;
 };

@@ -29,8 +29,11 @@ void Player::Begin(Counts now, uint32_t tick, const bool& stop, bool told) {
 void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
   log.TakePublished(batch_);
   peakLoggedSteps_ = std::max(peakLoggedSteps_, batch_.steps.size() - next_);
+  // From its first playback on the screen shows the run, also while nothing of it is shown yet.
+  const bool firstPlayback = !screen_;
   screen_.emplace(screen);
   clock_.StartPlayback(host_.Ticks(), shownCounts_.Steps());
+  if (firstPlayback) Explain();
   for (;;) {
     if (*stop_) {
       clock_.Stop();
@@ -290,9 +293,7 @@ void Player::ShowComparison(const Step& step, const Screen& screen) {
 }
 
 std::pair<int32_t, int32_t> Player::LineColumns(const Screen& screen) const {
-  const Insight& known = shown_.Known();
-  Span span = known.Range();
-  if (span.Empty()) span = known.orderedPart;
+  const Span span = shown_.Known().HeldLineSpan();
   if (span.Empty() || span.first < 1 || span.last > screen.count) return {0, screen.width};
   // From the left edge of the first mark to the right edge of the last.
   return {marks_.ColumnByQuotientOf(span.first).x - 2, marks_.ColumnByQuotientOf(span.last).x + 2};

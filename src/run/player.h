@@ -89,6 +89,8 @@ class Player {
   bool Told() const { return told_; }
   // The count of values of the run watched.
   int32_t Count() const { return screen_ ? screen_->count : 0; }
+  // The width its marks use, `breite`; 0 before its first playback.
+  int32_t Width() const { return screen_ ? screen_->width : 0; }
   // After a full repaint of the plot while a step is shown: its comparison drawn again on top.
   void DrawOverlayAgain(Canvas& canvas) { comparisonOverlay_.DrawAgain(canvas); }
 

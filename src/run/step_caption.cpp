@@ -44,11 +44,16 @@ bool NamedSecond(Role role) {
   return !RolePhrase(role).empty();
 }
 
-// "feld[57] = 312", with what the position is when it is not one of the values.
+// "feld[57] = 312", with what the position or value is when it is not one of the values in
+// their place. Bitonic-Sort's network moves its padding values in among the values of the set
+// and values of the set out into the padded part, so the padding is known by its value.
 std::string Position(int32_t p, int32_t value, int32_t count) {
   std::string text = "feld[" + Number(p) + "] = " + Number(value);
   if (p == 0) text += " (Wächter)";
-  if (p > count) text += " (Auffüllbereich)";
+  if (value == kPaddingValue)
+    text += " (Auffüllwert)";
+  else if (p > count)
+    text += " (im aufgefüllten Teil)";
   return text;
 }
 
@@ -80,7 +85,7 @@ std::string ComparisonCaption(const Step& step, const sfeld& values, int32_t cou
 std::string ExchangeCaption(const Step& step, int32_t count) {
   if (step.at == step.other)
     return "Tausch: feld[" + Number(step.at) + "] = " + Number(step.value) + " mit sich selbst";
-  if (step.at > count && step.other > count)
+  if (step.value == kPaddingValue && step.old == kPaddingValue)
     return "Tausch zweier Auffüllwerte: feld[" + Number(step.at) + "] ↔ feld[" +
            Number(step.other) + "]";
   // The values as they were before: `value` at `at`, `old` at `other`.

@@ -9,9 +9,9 @@
 #include "run/step.h"
 
 // The captions of a watched run, in German, UTF-8: what a step did, with the positions and values
-// it involves, and the phase the algorithm is in. Positions beyond `count` hold Bitonic-Sort's
-// padding (its "Auffüllbereich"), and position 0 the sentinel slot of Insert-Sort: both are named
-// as such.
+// it involves, and the phase the algorithm is in. Bitonic-Sort's padding value is named as such,
+// and so is a value of the set that stands beyond `count`, in the padded part; position 0 is the
+// sentinel slot of Insert-Sort.
 
 // What `step` did, with `values` the values after it; empty for a step that tells nothing of its
 // own (a silent one).

@@ -136,4 +136,28 @@ TEST_F(Playing, AStopDropsTheRestAndRepaintsTheArray) {
   EXPECT_TRUE(host.Plot() == RepaintedPlot(698, 698, feld));
 }
 
+// A run at an explained rate is explained from its first playback on, before it shows a step, so
+// that a run waiting at "Pause" can say so; at a faster rate it is not; and its end is always.
+TEST_F(Playing, ARunIsExplainedFromItsFirstPlaybackAtExplainedRates) {
+  struct Case {
+    int64_t rate;
+    int64_t atFirstWait;
+  };
+  for (const Case c : {Case{0, 1}, Case{100, 1}, Case{300, 0}}) {
+    host.player.SetRate(c.rate, now);
+    host.explanations = 0;
+    int64_t atFirstWait = -1;
+    host.onWait = [&](uint32_t) {
+      if (atFirstWait < 0) atFirstWait = host.explanations;
+      stop = true;
+    };
+    Play(kBubbleSort, {3, 4});
+    EXPECT_EQ(atFirstWait, c.atFirstWait) << "rate " << c.rate;
+    EXPECT_FALSE(host.player.Watching());
+    EXPECT_EQ(host.explanations, c.atFirstWait + 1) << "rate " << c.rate << ": and at the stop";
+    stop = false;
+    host.player.Begin({0, 0}, now, stop);
+  }
+}
+
 }  // namespace

@@ -118,6 +118,36 @@ TEST_F(Keyboard, EscDuringARunOnlyStopsItAndEscWhenIdleQuits) {
   }
 }
 
+// A held Esc sends one press and then repeats of it for as long as it is held: the press stops the
+// run and the repeats, which come after the run has ended, must not quit the program.
+TEST_F(Keyboard, HeldEscStopsTheRunAndDoesNotQuit) {
+  const std::vector<int32_t> firstPass = PrepareARun(1000, kUnsortiert);
+  const auto repeatEsc = [this] {
+    QTest::simulateEvent(window->LB1, true, Qt::Key_Escape, {}, QString(), true);
+  };
+  bool visibleAfterRepeats = false;
+  Later([&] {
+    window->LB1->setFocus();
+    QTest::keyPress(window->LB1, Qt::Key_Escape);
+    repeatEsc();
+    repeatEsc();
+    visibleAfterRepeats = window->isVisible();
+  });
+  StartRun();
+  EXPECT_TRUE(visibleAfterRepeats);
+  EXPECT_EQ(Values(), firstPass);
+  EXPECT_TRUE(programState.stop);
+  for (int repeat = 0; repeat < 3; ++repeat)
+    repeatEsc();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->isVisible()) << "the repeats after the run quit the program";
+  QTest::keyRelease(window->LB1, Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+
+  QTest::keyClick(window->LB1, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible()) << "a new press quits";
+}
+
 // Tab enters the arrangements at the chosen one, as arrow keys move within them, and leaves
 // them for the tempo slider, then the list; Shift+Tab goes the same way back.
 TEST_F(Keyboard, TabGoesRoundTheControlsAndShiftTabGoesBack) {

@@ -78,7 +78,9 @@ class Tafel : public WindowTest {
 
 TEST_F(Tafel, F9OpensItBesideTheMainWindowOnTheScreenAndEscClosesIt) {
   const QList<QAction*> items = window->MM1->actions();
-  EXPECT_EQ(items.back(), window->M9);
+  // Behind "Zurück", the last item of the run's keys.
+  EXPECT_EQ(items.indexOf(window->M9), items.indexOf(window->M5) + 1);
+  EXPECT_EQ(window->M9->shortcut(), QKeySequence(Qt::Key_F9));
   EXPECT_EQ(window->M9->text(), QStringLiteral("Tafel"));
   EXPECT_EQ(window->Tafel(), nullptr);
 

@@ -3,10 +3,11 @@
 #include <QImage>
 #include <QMenuBar>
 
+#include "app/screen_scales.h"
 #include "platform/pseudo_random.h"
 #include "screens.h"
-#include "support/numbers.h"
 #include "support/gui/window_fixture.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -27,6 +28,80 @@ TEST(Scaling, EachScreenScalesByItsPixelRatioRoundedToAWholeFactor) {
     const QScreen* screen = ScreenNamed(c.screen);
     ASSERT_NE(screen, nullptr) << c.screen;
     EXPECT_EQ(screen->devicePixelRatio(), c.factor) << c.screen;
+  }
+}
+
+TEST(Scaling, AScreenTooSmallForTheWindowAtItsRoundedFactorTakesTheLargestAtWhichItFits) {
+  struct Case {
+    const char* screen;
+    qreal factor;
+  };
+  const Case cases[] = {
+      {"hd-dpi-192", 1},   // 1920 x 1080 holds 960 x 540 at 2
+      {"uhd-dpi-288", 2},  // 3840 x 2160 holds 1280 x 720 at 3
+      {"wxga-dpi-096", 1},
+      {"xga-dpi-096", 1},
+  };
+  for (const Case& c : cases) {
+    const QScreen* screen = ScreenNamed(c.screen);
+    ASSERT_NE(screen, nullptr) << c.screen;
+    EXPECT_EQ(screen->devicePixelRatio(), c.factor) << c.screen;
+  }
+}
+
+TEST(Scaling, TheLargestFittingFactorIsTheRoundedOneWhereTheFramedWindowFits) {
+  struct Case {
+    const char* name;
+    int rounded;
+    QSize available;
+    int factor;
+  };
+  const QSize framed = kFramedWindow;
+  const Case cases[] = {
+      {"fits at 2", 2, {2560, 2048}, 2},
+      {"exactly fits at 2", 2, framed * 2, 2},
+      {"a row short at 2", 2, framed * 2 - QSize(0, 1), 1},
+      {"a column short at 2", 2, framed * 2 - QSize(1, 0), 1},
+      {"too short at 2", 2, {1920, 1080}, 1},
+      {"too short at 3, fits at 2", 3, {3840, 2160}, 2},
+      {"too short even at 1", 1, {1024, 600}, 1},
+      {"no factor given", 0, {1280, 1024}, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LargestFittingFactor(c.rounded, c.available), c.factor) << c.name;
+}
+
+TEST(Scaling, QtIsToldTheFactorsOfAllScreensOnceOneDiffersFromItsRoundedRatio) {
+  struct Case {
+    const char* name;
+    std::vector<int> rounded;
+    std::vector<int> fitting;
+    QByteArray screenFactors;
+    // Qt heeds screen factors only once one of them is other than 1.
+    QByteArray globalFactor;
+  };
+  const Case cases[] = {
+      {"every screen fits", {1, 2}, {1, 2}, {}, {}},
+      {"a dense screen too small", {2, 2}, {1, 2}, "1;2", {}},
+      {"a scale of 3 too large", {3, 1}, {2, 1}, "2;1", {}},
+      {"the one screen too small", {2}, {1}, "2", "0.5"},
+      {"both screens too small", {2, 1}, {1, 1}, "2;2", "0.5"},
+  };
+  for (const Case& c : cases) {
+    QByteArray screenFactors;
+    QByteArray globalFactor;
+    for (const ScaleOverride::Variable& variable : OverrideFor(c.rounded, c.fitting).variables) {
+      const QByteArray name(variable.name);
+      if (name == "QT_SCREEN_SCALE_FACTORS") {
+        screenFactors = variable.value;
+      } else if (name == "QT_SCALE_FACTOR") {
+        globalFactor = variable.value;
+      } else {
+        ADD_FAILURE() << c.name << ": " << variable.name;
+      }
+    }
+    EXPECT_EQ(screenFactors, c.screenFactors) << c.name;
+    EXPECT_EQ(globalFactor, c.globalFactor) << c.name;
   }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/screen_centring.h"
 
+#include <QMenuBar>
 #include <QMoveEvent>
+#include <QSlider>
 #include <QWidget>
 
 #include "screens.h"
@@ -27,6 +29,25 @@ TEST(CentredTopLeft, CentresTheFrameInTheArea) {
     EXPECT_EQ(CentredTopLeft(c.area, c.frame), c.topLeft) << c.name;
 }
 
+TEST(PlacedTopLeft, CentresTheFrameButNeverAboveOrLeftOfTheArea) {
+  struct Case {
+    const char* name;
+    QRect area;
+    QSize frame;
+    QPoint topLeft;
+  };
+  const Case cases[] = {
+      {"frame that fits", {0, 0, 1280, 1024}, {917, 742}, {181, 141}},
+      {"frame as tall as the area", {0, 0, 1024, 600}, {917, 600}, {53, 0}},
+      {"frame taller than the area", {0, 0, 1024, 600}, {917, 742}, {53, 0}},
+      {"frame larger than the area", {0, 0, 800, 600}, {915, 717}, {0, 0}},
+      {"area below a panel", {0, 32, 1366, 704}, {917, 742}, {224, 32}},
+      {"second screen", {1920, 0, 800, 600}, {915, 717}, {1920, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PlacedTopLeft(c.area, c.frame), c.topLeft) << c.name;
+}
+
 class Centring : public WindowTest {
  protected:
   void SetUp() override {}
@@ -44,6 +65,70 @@ TEST_F(Centring, TheWindowIsCentredOnItsScreenWithItsFrame) {
     ASSERT_NE(frame.size(), window->size()) << name;
     EXPECT_EQ(window->screen(), screen) << name;
     EXPECT_EQ(frame.topLeft(), CentredTopLeft(screen->availableGeometry(), frame.size())) << name;
+  }
+}
+
+// Where a control lies on the screen.
+QRect OnScreen(const QWidget& control) {
+  return {control.mapToGlobal(QPoint(0, 0)), control.size()};
+}
+
+TEST_F(Centring, OnSmallAndDenseScreensTheWholeWindowIsInTheAvailableArea) {
+  for (const char* name : {"hd-dpi-192", "uhd-dpi-288", "wxga-dpi-096", "xga-dpi-096"}) {
+    QScreen* screen = ScreenNamed(name);
+    ASSERT_NE(screen, nullptr) << name;
+    Start(screen);
+    const QRect area = screen->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << name;
+    EXPECT_TRUE(area.contains(OnScreen(*window->MM1))) << name;
+    EXPECT_TRUE(area.contains(OnScreen(*window->TrackBar1))) << name;
+    EXPECT_EQ(window->Panel0->geometry(), QRect(0, window->MM1->height(), 915, 698)) << name;
+    EXPECT_EQ(window->frameGeometry().topLeft(),
+              CentredTopLeft(area, window->frameGeometry().size()))
+        << name;
+  }
+}
+
+TEST_F(Centring, OnAScreenTooShortForItTheWindowFillsItsHeightAndThePlotShrinks) {
+  QScreen* screen = ScreenNamed("netbook-dpi-096");
+  ASSERT_NE(screen, nullptr);
+  Start(screen);
+  const QRect area = screen->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  EXPECT_EQ(frame.top(), area.top());
+  EXPECT_EQ(frame.height(), area.height());
+  EXPECT_EQ(frame.left(), CentredTopLeft(area, frame.size()).x());
+  EXPECT_TRUE(area.contains(OnScreen(*window->MM1)));
+  EXPECT_EQ(window->minimumSize(), window->size());
+  const int clientHeight = window->height() - window->MM1->height();
+  ASSERT_LT(clientHeight, 698);
+  EXPECT_EQ(window->Panel0->geometry(), QRect(0, window->MM1->height(), 915, clientHeight));
+  EXPECT_EQ(window->PB5->size(), QSize(698, clientHeight));
+  EXPECT_EQ(window->PB5->Surface().Height(), clientHeight);
+  EXPECT_TRUE(window->PB5->Surface() == ExpectedPlot());
+}
+
+// As a screen of 768 rows below a taskbar can be, with a title bar instead of the offscreen
+// platform's frame of 4 rows: the client area is some rows short of the design.
+TEST_F(Centring, OnAScreenAFewRowsTooShortTheTempoSliderMovesUpIntoTheArrangements) {
+  QScreen* screen = ScreenNamed("below-taskbar-dpi-096");
+  ASSERT_NE(screen, nullptr);
+  Start(screen);
+  const QRect area = screen->availableGeometry();
+  EXPECT_EQ(window->frameGeometry().height(), area.height());
+  ASSERT_LT(window->Panel3->height(), 698);
+  EXPECT_TRUE(window->Panel3->rect().contains(window->TrackBar1->geometry()));
+  EXPECT_TRUE(area.contains(OnScreen(*window->TrackBar1)));
+  EXPECT_LT(window->RadioGroup1->geometry().bottom(), window->Label9->geometry().top());
+  EXPECT_LT(window->Label9->geometry().bottom(), window->TrackBar1->geometry().top());
+  const int textHeight = window->RadioGroup1->fontMetrics().height();
+  for (int index = 0; index < window->RadioGroup1->Count(); ++index) {
+    const QRect item = window->RadioGroup1->Item(index)->geometry();
+    EXPECT_TRUE(window->RadioGroup1->rect().contains(item)) << index;
+    EXPECT_GE(item.height(), textHeight) << index;
+    if (index > 0) {
+      EXPECT_GT(item.top(), window->RadioGroup1->Item(index - 1)->geometry().bottom()) << index;
+    }
   }
 }
 

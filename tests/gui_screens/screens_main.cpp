@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
   SetUpScaling();
   UseTheSystemsFontsOffscreen();
-  QApplication app(argc, argv);
+  const auto application = MakeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();
 }

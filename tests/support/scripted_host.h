@@ -52,6 +52,7 @@ class ScriptedHost : public RunHost, public PlaybackHost {
   void ShowLiveFigures(uint32_t milliseconds, int64_t vergleiche, int64_t tauschungen) override {
     if (onFigures) onFigures(milliseconds, vergleiche, tauschungen);
   }
+  void ExplanationChanged() override { ++explanations; }
 
   Raster& Plot() { return *raster_; }
 
@@ -67,6 +68,8 @@ class ScriptedHost : public RunHost, public PlaybackHost {
   std::function<void(uint32_t milliseconds)> onWait;
   std::function<void(uint32_t, int64_t, int64_t)> onFigures;
   int64_t waits = 0;
+  // How often the player said that what the screen explains is due again.
+  int64_t explanations = 0;
 
  private:
   std::optional<Raster> raster_;

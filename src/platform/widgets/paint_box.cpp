@@ -29,6 +29,17 @@ void PaintBox::Flush() {
   ownFlush_ = QRect();
 }
 
+void PaintBox::ShowWidgetOver(QWidget& over) {
+  if (painting_) {
+    over.update();
+    return;
+  }
+  QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  copyingOnly_ = true;
+  over.repaint();
+  copyingOnly_ = false;
+}
+
 bool PaintBox::IsOnScreen() const {
   if (painting_) return true;
   const QWindow* shown = window()->windowHandle();
@@ -38,7 +49,7 @@ bool PaintBox::IsOnScreen() const {
 void PaintBox::paintEvent(QPaintEvent* event) {
   MatchSurfaceToSize();
   const bool onlyOurFlush =
-      !ownFlush_.isEmpty() && (event->region() - QRegion(ownFlush_)).isEmpty();
+      copyingOnly_ || (!ownFlush_.isEmpty() && (event->region() - QRegion(ownFlush_)).isEmpty());
   if (!onlyOurFlush && onPaint) {
     painting_ = true;
     onPaint();

@@ -23,6 +23,10 @@ class PaintBox : public QWidget {
 
   // Shows the canvas's dirty rectangle on the screen now; does nothing while nothing changed.
   void Flush();
+  // Paints `over`, a child widget laid over the paint box, anew now, with the paint box beneath it
+  // copied from the surface, not rebuilt: what lies over the plot is no reason to rebuild it.
+  // Paint requests that were waiting are answered first, with a rebuild, as Flush answers them.
+  void ShowWidgetOver(QWidget& over);
   // Whether the surface can reach the screen now: inside a paint event, or while the window is
   // exposed. A window that is not exposed paints the whole plot, rebuilt, when it is shown.
   bool IsOnScreen() const;
@@ -44,4 +48,6 @@ class PaintBox : public QWidget {
   // The rectangle that the flush in progress is painting; empty outside Flush().
   QRect ownFlush_;
   bool painting_ = false;
+  // While a widget over the paint box is painted anew: the paints beneath it copy the surface.
+  bool copyingOnly_ = false;
 };

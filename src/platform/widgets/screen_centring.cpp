@@ -5,10 +5,16 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 QPoint CentredTopLeft(const QRect& area, const QSize& frame) {
   return area.topLeft() +
          QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+}
+
+QPoint PlacedTopLeft(const QRect& area, const QSize& frame) {
+  const QPoint centred = CentredTopLeft(area, frame);
+  return {std::max(centred.x(), area.left()), std::max(centred.y(), area.top())};
 }
 
 ScreenCentring::ScreenCentring(QWidget& window) : QObject(&window), window_(window) {
@@ -62,8 +68,9 @@ void ScreenCentring::Centre() {
   if (screen == nullptr || window_.windowState() != Qt::WindowNoState) return;
   centredWith_ = FrameMargins();
   centredOn_ = screen;
-  const QPoint frameTopLeft =
-      CentredTopLeft(screen->availableGeometry(), window_.size().grownBy(centredWith_));
+  const QRect area = screen->availableGeometry();
+  if (onRoom) onRoom(area.size().shrunkBy(centredWith_));
+  const QPoint frameTopLeft = PlacedTopLeft(area, window_.size().grownBy(centredWith_));
   // Placed by its client area: the widget's own idea of its frame, which a move of the frame
   // would go by, may lag behind the window system's.
   window_.setGeometry(

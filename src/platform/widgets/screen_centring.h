@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QScreen;
 class QWidget;
@@ -13,6 +14,11 @@ class QWidget;
 // The top-left corner that centres a frame of `frame` in `area`. An odd pixel left over goes to
 // the right and bottom; a frame larger than the area overhangs it on both sides alike.
 QPoint CentredTopLeft(const QRect& area, const QSize& frame);
+
+// The top-left corner a frame of `frame` is placed at in `area`: centred, but never above or left
+// of the area, so that a frame larger than the area keeps its title bar and the window's menu bar
+// on the screen.
+QPoint PlacedTopLeft(const QRect& area, const QSize& frame);
 
 // Centres a top-level window on the available area of its screen, frame included, when it is
 // first shown. The frame is not known before the window system has put it round the window: on
@@ -22,12 +28,18 @@ QPoint CentredTopLeft(const QRect& area, const QSize& frame);
 // therefore centred by what is known when it is shown, and again whenever the window system
 // reports a different frame, until the user takes the window over: a press of a key or a mouse
 // button in it, or its move to another screen. A move alone leaves the frame as it is, so a
-// window that the user drags by its title bar stays where it is put.
+// window that the user drags by its title bar stays where it is put. Before each centring the
+// window is told the room that its frame leaves it in the available area, so that it can shrink
+// to fit a screen too small for it (or grow back once a smaller frame leaves it more).
 class ScreenCentring : public QObject {
   Q_OBJECT
  public:
   // Owned by `window`.
   explicit ScreenCentring(QWidget& window);
+
+  // Told before each centring: the largest size of the window, frame left out, whose frame fits
+  // the available area.
+  std::function<void(const QSize& room)> onRoom;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
