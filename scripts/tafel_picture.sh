@@ -12,10 +12,10 @@ set -euo pipefail
 
 readonly caption='Demonstration von Sortierverfahren'
 readonly timeout_seconds=60
-# Shaker-Sort is the fifteenth entry of the list, which has the focus at the start.
-readonly rows_down_to_algorithm=14
+# Quick-Sort is the twelfth entry of the list, which has the focus at the start.
+readonly rows_down_to_algorithm=11
 readonly values='12, 5, 19, 5, 3, 17, 8, 8, 1, 14, 20, 2, 9, 5, 11, 16'
-readonly steps=60
+readonly steps=30
 
 fail() {
   echo "tafel_picture.sh: $*" >&2
