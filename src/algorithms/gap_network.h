@@ -173,9 +173,12 @@ void PadForBitonic(Run& run, int32_t a) {
   // A run started inside the yield point of a stopped Bitonic-Sort finds values of the set
   // beyond anzahl; padding over them would lose them, so they are traded back first.
   if (TradeBackPadding(run, a)) run.RepaintDuringRun();
-  // The padding lies outside the data: written directly, neither drawn nor counted.
+  // The padding lies outside the data: written directly, neither drawn nor counted, and told to
+  // a watcher, whose copy of the values no element operation brings it.
   for (int32_t p = run.anzahl + 1; p <= a; ++p)
     run.feld[p] = kPaddingValue;
+  run.Line(2);
+  run.Tell(Marker::kPadding, run.anzahl + 1, a);
 }
 
 template <ElementOperations Run>

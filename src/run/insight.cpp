@@ -57,6 +57,7 @@ Insight::Before Insight::Apply(const Step& step) {
       break;
     case Marker::kYieldPoint:
     case Marker::kEvent:
+    case Marker::kPadding:
       break;
   }
   return before;

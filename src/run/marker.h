@@ -44,6 +44,9 @@ enum class Marker : int32_t {
   kYieldPoint,
   // An event of the algorithm's that a watcher may stop at: `at` holds its Event.
   kEvent,
+  // Positions at..other were written with Bitonic-Sort's padding value directly, as no element
+  // operation writes: a watcher's copy of the values takes it in.
+  kPadding,
 };
 
 // The events an algorithm tells with Marker::kEvent, each where it has them.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -31,20 +32,20 @@ void ShownRun::Begin(const sfeld& values, Counts counts) {
 void ShownRun::Show(const Step& step, const sfeld* snapshot) {
   while (Forward()) {
   }
-  if (step.kind == Step::Kind::kRepaint) {
-    assert(snapshot != nullptr);
-    repaints_.push_back({values_, *snapshot});
+  if (step.SetsValues()) {
+    assert(step.kind != Step::Kind::kRepaint || snapshot != nullptr);
+    sfeld after = step.kind == Step::Kind::kRepaint ? *snapshot : Padded(values_, step);
+    repaints_.push_back({values_, std::move(after)});
     repaintSteps_.push_back(forgotten_ + history_.size());
+    snapshot = &repaints_.back().after;
   }
   if (!step.Silent()) ++operations_;
   if (step.kind == Step::Kind::kMarker) {
     markers_.push_back(insight_.Apply(step));
     markerSteps_.push_back(forgotten_ + history_.size());
-    history_.push_back(step);
-  } else {
-    history_.push_back(step);
-    Apply(step, snapshot);
   }
+  history_.push_back(step);
+  Apply(step, snapshot, false);
   Forget();
 }
 
@@ -93,7 +94,7 @@ bool ShownRun::Back() {
   if (back_ == history_.size()) return false;
   const size_t index = history_.size() - back_ - 1;
   const Step& step = history_[index];
-  Undo(step, step.kind == Step::Kind::kRepaint ? RepaintOf(index).before : values_);
+  Undo(step, step.SetsValues() ? RepaintOf(index).before : values_);
   ++back_;
   return true;
 }
@@ -102,12 +103,13 @@ bool ShownRun::Forward() {
   if (back_ == 0) return false;
   const size_t index = history_.size() - back_;
   const Step& step = history_[index];
-  Apply(step, step.kind == Step::Kind::kRepaint ? &RepaintOf(index).after : nullptr);
+  Apply(step, step.SetsValues() ? &RepaintOf(index).after : nullptr, true);
   --back_;
   return true;
 }
 
-void ShownRun::Apply(const Step& step, const sfeld* repainted) {
+void ShownRun::Apply(const Step& step, const sfeld* repainted, bool again) {
+  if (step.SetsValues()) values_ = *repainted;
   switch (step.kind) {
     case Step::Kind::kPlacement:
       SetValue(values_, step.at, step.value);
@@ -116,11 +118,9 @@ void ShownRun::Apply(const Step& step, const sfeld* repainted) {
       SetValue(values_, step.at, step.old);
       SetValue(values_, step.other, step.value);
       break;
-    case Step::Kind::kRepaint:
-      values_ = *repainted;
-      break;
     case Step::Kind::kMarker:
-      insight_.Apply(step);
+      // A marker shown for the first time was taken in with its record.
+      if (again) insight_.Apply(step);
       break;
     default:
       break;
@@ -128,6 +128,7 @@ void ShownRun::Apply(const Step& step, const sfeld* repainted) {
 }
 
 void ShownRun::Undo(const Step& step, const sfeld& before) {
+  if (step.SetsValues()) values_ = before;
   switch (step.kind) {
     case Step::Kind::kPlacement:
       SetValue(values_, step.at, step.old);
@@ -137,15 +138,19 @@ void ShownRun::Undo(const Step& step, const sfeld& before) {
       SetValue(values_, step.other, step.old);
       SetValue(values_, step.at, step.value);
       break;
-    case Step::Kind::kRepaint:
-      values_ = before;
-      break;
     case Step::Kind::kMarker:
       insight_.Undo(step, BeforeMarker(history_.size() - back_ - 1));
       break;
     default:
       break;
   }
+}
+
+sfeld ShownRun::Padded(const sfeld& values, const Step& padding) {
+  sfeld padded = values;
+  for (int32_t p = padding.at; p <= padding.other; ++p)
+    SetValue(padded, p, kPaddingValue);
+  return padded;
 }
 
 void ShownRun::Forget() {

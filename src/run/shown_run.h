@@ -19,8 +19,8 @@ class ShownRun {
   static constexpr size_t kHistory = 100000;
   // Steps of any kind kept at most, silent ones included.
   static constexpr size_t kMostSteps = 3 * kHistory;
-  // Repaints kept for going back, each with the values before and after it: a step back over the
-  // oldest of them once more are kept is no longer possible.
+  // Repaints (and paddings) kept for going back, each with the values before and after it: a step
+  // back over the oldest of them once more are kept is no longer possible.
   static constexpr size_t kRepaints = 64;
 
   // The run starts with these values and counts on the screen and nothing shown.
@@ -63,7 +63,11 @@ class ShownRun {
     sfeld after;
   };
 
-  void Apply(const Step& step, const sfeld* repainted);
+  // Takes in `step`, whose new values are `repainted` where it sets values; `again` for a step
+  // taken back before.
+  void Apply(const Step& step, const sfeld* repainted, bool again);
+  // `values` with the positions a padding marker names set to the padding value.
+  static sfeld Padded(const sfeld& values, const Step& padding);
   void Undo(const Step& step, const sfeld& before);
   // What the marker history_[index] changed.
   const Insight::Before& BeforeMarker(size_t index) const;

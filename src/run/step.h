@@ -98,6 +98,11 @@ struct Step {
 
   // The marker of a kMarker step.
   Marker MarkerKind() const { return static_cast<Marker>(value); }
+  // Whether the step sets values that no element operation moved: a repaint's snapshot, or the
+  // padding a marker tells.
+  bool SetsValues() const {
+    return kind == Kind::kRepaint || (kind == Kind::kMarker && MarkerKind() == Marker::kPadding);
+  }
 
   // Whether the step shows on the plot or in the figures as a step of its own; a silent one
   // (a count without position, a take, a marker) goes with the step it precedes.

@@ -77,6 +77,8 @@ std::string MarkerInWords(const Step& step, const PseudoCode& code) {
       return "yield point";
     case Marker::kEvent:
       return EventInWords(step.at);
+    case Marker::kPadding:
+      return "padding " + span;
     default:
       return "marker " + Figure(step.value) + " " + span + " " + Figure(step.old);
   }
@@ -112,17 +114,6 @@ struct ToldRun {
   bool callsNest = true;
 };
 
-// The values a watcher starts from. Bitonic-Sort writes its padding directly, which tells no
-// step, so a watcher is to know it beforehand: up to the least power of two not below `count`.
-sfeld PaddedForShow(int32_t verfahren, sfeld values, int32_t count) {
-  if (verfahren != NumberOf("Bitonic-Sort")) return values;
-  int32_t padded = 1;
-  while (padded < count)
-    padded *= 2;
-  std::fill(values.begin() + count + 1, values.begin() + padded + 1, kPaddingValue);
-  return values;
-}
-
 // Records the algorithm on `list` and tells it in words, with the captions a watcher reads as
 // the steps are shown one after another: the step's for each step that is not silent, the
 // phase's after each marker that changes it.
@@ -131,7 +122,7 @@ ToldRun TellRun(int32_t verfahren, const ValueList& list) {
   std::copy(list.begin(), list.end(), values.begin() + 1);
   const auto count = static_cast<int32_t>(list.size());
   ShownRun shown;
-  shown.Begin(PaddedForShow(verfahren, values, count), {});
+  shown.Begin(values, {});
   const RecordedRun recorded = RecordRun(verfahren, values, count);
   const PseudoCode code = PseudoCodeOf(verfahren);
 
@@ -416,16 +407,16 @@ INSTANTIATE_TEST_SUITE_P(
             NumberOf("Bitonic-Sort"),
             {3, 2, 1},
             {
-                "6: stage 2",        "6: s = 2",         "8: i = 1",          "14: call 1..2 (1)",
-                "17: k = 1",         "18: compare 1 2",  "19: exchange 1 2",  "22: return",
-                "10: yield point",   "8: i = 3",         "14: call 3..4 (0)", "17: k = 3",
-                "18: compare 3 4",   "19: exchange 3 4", "22: return",        "10: yield point",
-                "12: stage done",    "6: stage 4",       "6: s = 4",          "8: i = 1",
-                "14: call 1..4 (1)", "17: k = 1",        "18: compare 1 3",   "17: k = 2",
-                "18: compare 2 4",   "19: exchange 2 4", "14: call 1..2 (1)", "17: k = 1",
-                "18: compare 1 2",   "19: exchange 1 2", "22: return",        "14: call 3..4 (1)",
-                "17: k = 3",         "18: compare 3 4",  "19: exchange 3 4",  "22: return",
-                "22: return",        "10: yield point",  "12: stage done",
+                "2: padding 4..4",   "6: stage 2",        "6: s = 2",         "8: i = 1",
+                "14: call 1..2 (1)", "17: k = 1",         "18: compare 1 2",  "19: exchange 1 2",
+                "22: return",        "10: yield point",   "8: i = 3",         "14: call 3..4 (0)",
+                "17: k = 3",         "18: compare 3 4",   "19: exchange 3 4", "22: return",
+                "10: yield point",   "12: stage done",    "6: stage 4",       "6: s = 4",
+                "8: i = 1",          "14: call 1..4 (1)", "17: k = 1",        "18: compare 1 3",
+                "17: k = 2",         "18: compare 2 4",   "19: exchange 2 4", "14: call 1..2 (1)",
+                "17: k = 1",         "18: compare 1 2",   "19: exchange 1 2", "22: return",
+                "14: call 3..4 (1)", "17: k = 3",         "18: compare 3 4",  "19: exchange 3 4",
+                "22: return",        "22: return",        "10: yield point",  "12: stage done",
             },
             {
                 "Stufe 2",

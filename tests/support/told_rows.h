@@ -95,6 +95,8 @@ inline std::string ToldMarker(const Step& step, const PseudoCode& code) {
       return "yield";
     case Marker::kEvent:
       return "event " + ToldEvent(step.at);
+    case Marker::kPadding:
+      return "padding " + ToldSpan(step.at, step.other);
   }
   return "marker " + std::to_string(step.value);
 }
