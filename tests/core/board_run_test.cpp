@@ -304,3 +304,25 @@ TEST(BoardOfToldSteps, ValuesFromTheHandKeepWhereTheyStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardOfBitonicSort, ShowsItsPaddingBeyondTheValuesFromTheStepItIsWritten) {
+  const BoardRun run(NumberOf("Bitonic-Sort"), {5, 3, 8, 3, 1});
+  EXPECT_EQ(run.HighestPosition(), 8);
+  EXPECT_FALSE(run.UsesSentinel());
+  Board board(run);
+  EXPECT_EQ(board.LabelAt(6), "");
+  board.GoTo(1);
+  for (int32_t p = 6; p <= 8; ++p) {
+    EXPECT_EQ(board.OriginAt(p), kPaddingOrigin) << p;
+    EXPECT_EQ(board.LabelAt(p), "32767") << p;
+  }
+  board.GoTo(run.StepCount());
+  for (int32_t p = 1; p <= 5; ++p)
+    EXPECT_GE(board.OriginAt(p), 1) << p;
+  for (int32_t p = 6; p <= 8; ++p)
+    EXPECT_EQ(board.OriginAt(p), kPaddingOrigin) << p;
+}
+
+}  // namespace

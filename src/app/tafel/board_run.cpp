@@ -64,6 +64,8 @@ void BoardRun::ReadSteps() {
         usesSentinel_ = usesSentinel_ || p == 0;
       }
     }
+    if (step.kind == Step::Kind::kMarker && step.MarkerKind() == Marker::kPadding)
+      highest_ = std::max(highest_, step.other);
     if (step.kind == Step::Kind::kMarker && step.MarkerKind() == Marker::kEvent) {
       const auto event = static_cast<Event>(step.at);
       if (std::find(events_.begin(), events_.end(), event) == events_.end())
@@ -168,6 +170,12 @@ void Board::TrackOrigins(const Step& step) {
     }
     case Step::Kind::kExchange:
       std::swap(origins_[static_cast<size_t>(step.at)], origins_[static_cast<size_t>(step.other)]);
+      break;
+    case Step::Kind::kMarker:
+      // Bitonic-Sort's padding, written without an element operation.
+      if (step.MarkerKind() == Marker::kPadding)
+        for (int32_t p = step.at; p <= step.other; ++p)
+          origins_[static_cast<size_t>(p)] = kPaddingOrigin;
       break;
     default:
       break;
