@@ -11,6 +11,7 @@
 #include "app/decimal_separator.h"
 #include "app/explanation/plot_explanation.h"
 #include "app/messreihe/messreihe_window.h"
+#include "app/tafel/tafel_window.h"
 #include "app/tfhaupt.h"
 #include "app/window_run_host.h"
 #include "data/run_state.h"
@@ -57,6 +58,20 @@ void Tfhaupt::M2Click() {
   messreihe_->show();
   messreihe_->raise();
   messreihe_->activateWindow();
+}
+
+void Tfhaupt::M9Click() {
+  // No command either: the Tafel records its runs on values and a run state of its own, so it
+  // stops nothing and may open inside a yield point of a running sort.
+  if (tafel_ == nullptr) {
+    tafel_ =
+        new TafelWindow(AlgorithmNumber(LB1->SelectedText().toStdString()), SeedFromClock(), this);
+    tafel_->placeBeside(*this);
+  }
+  tafel_->setWindowState(tafel_->windowState() & ~Qt::WindowMinimized);
+  tafel_->show();
+  tafel_->raise();
+  tafel_->activateWindow();
 }
 
 void Tfhaupt::M3Click() {

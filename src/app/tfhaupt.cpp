@@ -116,6 +116,9 @@ void Tfhaupt::BuildMenu() {
   M5->setShortcut(QKeySequence(Qt::Key_F8));
   M5->setShortcutContext(Qt::WindowShortcut);
   M5->setAutoRepeat(true);
+  M9 = MM1->addAction(QStringLiteral("Tafel"));
+  M9->setShortcut(QKeySequence(Qt::Key_F9));
+  M9->setShortcutContext(Qt::WindowShortcut);
 }
 
 void Tfhaupt::BuildPanels() {
@@ -256,6 +259,7 @@ void Tfhaupt::Wire() {
   connect(M3, &QAction::triggered, this, [this] { M3Click(); });
   connect(M4, &QAction::triggered, this, [this] { M4Click(); });
   connect(M5, &QAction::triggered, this, [this] { M5Click(); });
+  connect(M9, &QAction::triggered, this, [this] { M9Click(); });
   connect(TempoUp, &QAction::triggered, this, [this] { TempoKey(+1); });
   connect(TempoDown, &QAction::triggered, this, [this] { TempoKey(-1); });
   connect(D1, &QPushButton::clicked, this, [this] { D18Click(); });

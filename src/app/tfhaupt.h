@@ -20,6 +20,7 @@ class QSlider;
 class RadioGroup;
 class MessreiheWindow;
 class PlotExplanation;
+class TafelWindow;
 class UpDown;
 class WindowRunHost;
 
@@ -38,6 +39,8 @@ class Tfhaupt : public QMainWindow {
   QAction* M4;
   // "Zurück": during a run, the step before the one shown.
   QAction* M5;
+  // "Tafel" (F9), named after its key, so that it takes no number of the items before it.
+  QAction* M9;
   // Not in the menu: "+" and "-" anywhere in the window.
   QAction* TempoUp;
   QAction* TempoDown;
@@ -70,6 +73,7 @@ class Tfhaupt : public QMainWindow {
   void M3Click();
   void M4Click();
   void M5Click();
+  void M9Click();
   void T3Change();
   void PB5Paint();
   void D18Click();
@@ -89,6 +93,8 @@ class Tfhaupt : public QMainWindow {
   MessreiheWindow* Messreihe() const { return messreihe_; }
   // What the plot explains of a watched run, with its menu items.
   PlotExplanation& Explanation() { return *explanation_; }
+  // The Tafel, or null before its first opening.
+  TafelWindow* Tafel() const { return tafel_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,4 +156,6 @@ class Tfhaupt : public QMainWindow {
   // that it and its workers end with this window, before the application does.
   MessreiheWindow* messreihe_ = nullptr;
   PlotExplanation* explanation_ = nullptr;
+  // Made at its first opening like the Messreihe, a child window.
+  TafelWindow* tafel_ = nullptr;
 };

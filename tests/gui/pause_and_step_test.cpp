@@ -47,12 +47,14 @@ class PauseAndStep : public WindowTest {
 
 TEST_F(PauseAndStep, MenuItemsFollowMessreiheWithTheirKeys) {
   const QList<QAction*> items = window->MM1->actions();
-  // Ende, Messreihe, Pause, Schritt, Zurück, then the plot's "Große Darstellung" and "Legende".
-  ASSERT_EQ(items.size(), 7);
+  // Ende, Messreihe, Pause, Schritt, Zurück, Tafel, then the plot's "Große Darstellung" and
+  // "Legende".
+  ASSERT_EQ(items.size(), 8);
   EXPECT_EQ(items[1], window->M2);
   EXPECT_EQ(items[2], window->M3);
   EXPECT_EQ(items[3], window->M4);
   EXPECT_EQ(items[4], window->M5);
+  EXPECT_EQ(items[5], window->M9);
   EXPECT_EQ(window->M3->text(), QStringLiteral("Pause"));
   EXPECT_EQ(window->M3->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_EQ(window->M4->text(), QStringLiteral("Schritt"));
