@@ -19,6 +19,21 @@ QPoint PlacedTopLeft(const QRect& area, const QSize& frame) {
 
 ScreenCentring::ScreenCentring(QWidget& window) : QObject(&window), window_(window) {
   window_.installEventFilter(this);
+  frameLooks_.setInterval(kFrameLookMs);
+  connect(&frameLooks_, &QTimer::timeout, this, [this] { LookAtTheFrame(); });
+}
+
+void ScreenCentring::LookAtTheFrame() {
+  if (--looksLeft_ <= 0) frameLooks_.stop();
+  if (centredOn_ != nullptr && window_.screen() != centredOn_) {
+    StopWatching();
+    return;
+  }
+  // A size the window manager put back after the last centring counts as a change as well.
+  const QScreen* screen = window_.screen();
+  const bool overhangs =
+      screen != nullptr && !screen->availableGeometry().contains(window_.frameGeometry());
+  if (FrameMargins() != centredWith_ || overhangs) Centre();
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
@@ -31,6 +46,8 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {
       // taken the window over.
       if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
       Centre();
+      looksLeft_ = kFrameLooks;
+      frameLooks_.start();
       break;
     case QEvent::Expose:
     case QEvent::Move:
@@ -78,6 +95,7 @@ void ScreenCentring::Centre() {
 }
 
 void ScreenCentring::StopWatching() {
+  frameLooks_.stop();
   window_.removeEventFilter(this);
   if (QWindow* native = window_.windowHandle()) native->removeEventFilter(this);
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <functional>
 
 class QScreen;
@@ -52,6 +53,15 @@ class ScreenCentring : public QObject {
   void StopWatching();
 
   QWidget& window_;
+  // The frame can also come without any event after it: under load, the window manager's last
+  // move of the window reached it before the frame's extents did, and Qt tells of no change of
+  // them. So for a while after the show the frame is looked at on a timer as well.
+  void LookAtTheFrame();
+  static constexpr int kFrameLookMs = 50;
+  static constexpr int kFrameLooks = 100;
+  QTimer frameLooks_;
+  int looksLeft_ = 0;
+
   bool shown_ = false;
   // The frame the window was last centred with, and the screen it was centred on.
   QMargins centredWith_;
