@@ -118,9 +118,9 @@ void SortRun::PassYieldPoint() {
 
 bool SortRun::PlaybackDue() const {
   // Up to this many steps a second the algorithm goes on from a yield point only once the screen
-  // shows everything it did before it: a stop there drops nobody's view of steps to come. Faster,
-  // the log is played once it holds a display frame's steps. Either way it stays small however
-  // long the host goes without dispatching.
+  // shows everything it did before it, so that a stop ends the run where the screen is, not
+  // passes ahead of it. Faster, the log is played once it holds a display frame's steps. Either
+  // way it stays small however long the host goes without dispatching.
   constexpr size_t kMostStepsBeforePlayback = size_t{1} << 16;
   const int64_t rate = player->Rate();
   if (rate <= kPlayedAtEveryYieldPointRate) return log.Unpublished() > 0;
