@@ -82,8 +82,7 @@ constexpr Command kAnyCommand[] = {
     Command::kArrowUp,       Command::kArrowDown,     Command::kKeyUp,     Command::kKeyDown,
     Command::kMaximise,      Command::kRestore,       Command::kResize,    Command::kRepaintPlot,
     Command::kTempoDrag,     Command::kTempoClick,    Command::kTempoKey,  Command::kSeries,
-    Command::kTempoShortcut, Command::kPlotMenu,      Command::kEscape,    Command::kEnde,
-    Command::kCloseButton,
+    Command::kTempoShortcut, Command::kEscape,        Command::kEnde,      Command::kCloseButton,
 };
 // The last three quit when no run is active.
 constexpr int kCommandsThatKeepTheWindow = static_cast<int>(std::size(kAnyCommand)) - 3;

@@ -22,7 +22,6 @@
 #include <sstream>
 #include <vector>
 
-#include "app/explanation/plot_explanation.h"
 #include "app/messreihe/messreihe_window.h"
 #include "app/tfhaupt.h"
 #include "dispatch_scheduler.h"
@@ -34,14 +33,13 @@
 namespace {
 
 constexpr const char* kCommandNames[] = {
-    "Sortieren", "Zuruecksetzen",  "algorithm",    "arrangement", "arrow up",     "arrow down",
-    "key Up",    "key Down",       "Esc",          "Ende",        "close button", "maximise",
-    "restore",   "resize",         "repaint plot", "tempo drag",  "tempo click",  "tempo key",
-    "Messreihe", "tempo shortcut", "plot menu",
+    "Sortieren",    "Zuruecksetzen", "algorithm", "arrangement", "arrow up",
+    "arrow down",   "key Up",        "key Down",  "Esc",         "Ende",
+    "close button", "maximise",      "restore",   "resize",      "repaint plot",
+    "tempo drag",   "tempo click",   "tempo key", "Messreihe",   "tempo shortcut",
 };
 // The window's keys for the tempo, as kTempoShortcut numbers them.
-constexpr Qt::Key kTempoShortcuts[] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_Plus,
-                                       Qt::Key_Minus};
+constexpr Qt::Key kTempoShortcuts[] = {Qt::Key_F6, Qt::Key_F7, Qt::Key_Plus, Qt::Key_Minus};
 // The slider's keys, as kTempoKey numbers them.
 constexpr Qt::Key kTempoKeys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                   Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
@@ -282,11 +280,6 @@ void UserInput::Now(Tfhaupt& window, const Action& action) {
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus != nullptr ? focus : &window,
                       kTempoShortcuts[action.argument % std::size(kTempoShortcuts)]);
-      return;
-    }
-    case Command::kPlotMenu: {
-      PlotExplanation& explanation = window.Explanation();
-      (action.argument % 2 == 0 ? explanation.LargeViewItem : explanation.LegendItem)->trigger();
       return;
     }
     case Command::kSeries:

@@ -34,11 +34,9 @@ enum class Command {
   // 1 a click on its "Messen" or "Abbrechen"; 2 Esc in it, which closes it; 3 a click on its check
   // box (`argument` / 4) % 18. All but F5 do nothing while it has not been opened.
   kSeries,
-  // Key `argument` % 5 of F6 ("Pause"/"Weiter"), F7 ("Schritt"), F8 ("Zurück"), "+" and "-" to
-  // the widget with the focus, or to the window where none has it.
+  // Key `argument` % 4 of F6 ("Pause"/"Weiter"), F7 ("Schritt"), "+" and "-" to the widget with
+  // the focus, or to the window where none has it.
   kTempoShortcut,
-  // The plot's menu items: "Große Darstellung" for an even `argument`, "Legende" for an odd one.
-  kPlotMenu,
 };
 
 // How input arrives: at once through QTest, or posted to the event queue for the next dispatch,
