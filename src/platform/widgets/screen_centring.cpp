@@ -33,7 +33,11 @@ void ScreenCentring::LookAtTheFrame() {
   const QScreen* screen = window_.screen();
   const bool overhangs =
       screen != nullptr && !screen->availableGeometry().contains(window_.frameGeometry());
-  if (FrameMargins() != centredWith_ || overhangs) Centre();
+  if (FrameMargins() != centredWith_ || overhangs) {
+    Centre();
+  } else if (!centredWith_.isNull()) {
+    frameLooks_.stop();
+  }
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {

@@ -55,10 +55,11 @@ class ScreenCentring : public QObject {
   QWidget& window_;
   // The frame can also come without any event after it: under load, the window manager's last
   // move of the window reached it before the frame's extents did, and Qt tells of no change of
-  // them. So for a while after the show the frame is looked at on a timer as well.
+  // them. So for a few seconds after the show, until a frame has come and fits, the frame is
+  // looked at on a timer as well, a few times a second: an idle window should not wake more.
   void LookAtTheFrame();
-  static constexpr int kFrameLookMs = 50;
-  static constexpr int kFrameLooks = 100;
+  static constexpr int kFrameLookMs = 250;
+  static constexpr int kFrameLooks = 12;
   QTimer frameLooks_;
   int looksLeft_ = 0;
 
