@@ -124,12 +124,12 @@ class Player {
   bool FiguresDue(uint32_t now);
   void ShowFigures(const Screen& screen, uint32_t now, Counts shown);
   void Rebind(const Screen& screen);
-  // Shows the next step of the batch, or the next one taken back again.
+  // Shows the batch's next step; shows the next step taken back again.
   void Show(const Step& step, const Screen& screen);
   void ShowAgain(const Screen& screen);
   // Draws `step`, which the shown run has just taken in.
   void Draw(const Step& step, const Screen& screen);
-  // The counts of the next step to show: the next one taken back, else the batch's next.
+  // The next step to show: the next one taken back, else the batch's next; null when none is left.
   const Step* NextStep() const;
   void ShowComparison(const Step& step, const Screen& screen);
   // The columns a held value's line spans: the range the algorithm works on where it told one.
