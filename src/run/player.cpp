@@ -22,17 +22,16 @@ void Player::Begin(Counts now, uint32_t tick, const bool& stop, bool told) {
   shown_.Begin(plotted_, now);
   shownCounts_ = now;
   figuresShown_ = false;
-  // A run that waits at "Pause" before its first step says so.
-  Explain();
 }
 
 void Player::PlayBack(const Screen& screen, StepLog& log, Counts target) {
   log.TakePublished(batch_);
   peakLoggedSteps_ = std::max(peakLoggedSteps_, batch_.steps.size() - next_);
-  // From its first playback on the screen shows the run, also while nothing of it is shown yet.
   const bool firstPlayback = !screen_;
   screen_.emplace(screen);
   clock_.StartPlayback(host_.Ticks(), shownCounts_.Steps());
+  // From its first playback on, once its screen is known, the run is explained, also while nothing
+  // of it is shown yet: a run that waits at "Pause" before its first step says so.
   if (firstPlayback) Explain();
   for (;;) {
     if (*stop_) {
